@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <system_error>
 
 #include "cases/data_file.h"
 #include "cases/file_copy.h"
+#include "cases/library_lock.h"
 #include "cases/slot_scan.h"
 #include "engine/base/file_util.h"
 
@@ -46,22 +52,67 @@ CaseBytes LostSlot(int32_t slot) {
 bool IsDeleted(const unsigned char* bytes) { return bytes[caselayout::kDeleted] == 1; }
 bool IsLive(const unsigned char* bytes) { return bytes[caselayout::kDeleted] == 0; }
 
+// An import's new library is built in <program>/bazi_import_<process id>/;
+// the file "commit" in it (holding the number of its data files) says that
+// it is complete and is being switched in.
+constexpr std::string_view kStagingPrefix = "bazi_import_";
+constexpr const char* kCommitFile = "commit";
+
+// Whether a file name ends in ".<tag><process id>" of a process that is gone.
+bool LeftByDeadProcess(const std::string& name) {
+    for (const char* tag : {".part", ".tmp"}) {
+        std::size_t at = name.rfind(tag);
+        if (at == std::string::npos) continue;
+        std::string digits = name.substr(at + std::string_view(tag).size());
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        pid_t pid = static_cast<pid_t>(std::stol(digits));
+        return ::kill(pid, 0) != 0 && errno == ESRCH;
+    }
+    return false;
+}
+
+void RemoveLeftoverParts(const std::string& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code removeError;
+        if (LeftByDeadProcess(it->path().filename().string())) fs::remove(it->path(), removeError);
+    }
+}
+
+// The size a data file of a store with `slots` slots must have at least.
+off_t NeededSize(int file, int32_t slots) {
+    int32_t held = std::min(kRecordsPerFile, slots - file * kRecordsPerFile);
+    return FirstRecordOffset(file) + static_cast<off_t>(held) * static_cast<off_t>(kCaseRecordSize);
+}
+
+off_t FullSize(int file) {
+    return FirstRecordOffset(file) + static_cast<off_t>(kRecordsPerFile) * static_cast<off_t>(kCaseRecordSize);
+}
+
 }  // namespace
 
-bool MDataBase::Open(const std::string& programFolder, uint8_t kind) {
+bool MDataBase::Open(const std::string& programFolder, uint8_t kind, Access access) {
     folder_ = fileutil::Join(programFolder, "");
     dataFolder_ = folder_ + "dat/";
     prefix_ = dataFolder_ + "bazi";
     firstFile_ = DataFilePath(prefix_, 0);
     reportFolder_ = folder_ + "bazi_f/";
+    readOnly_ = access == Access::ReadOnly;
 
     std::error_code ec;
+    if (readOnly_) return fs::is_directory(dataFolder_, ec);
     fs::create_directories(dataFolder_, ec);
     fs::create_directories(reportFolder_, ec);
     if (!fs::is_directory(reportFolder_, ec)) return false;
 
+    LibraryLock lock(dataFolder_);
+    generation_ = lock.Held() ? lock.Generation() : LibraryLock::PeekGeneration(dataFolder_);
+    // A writer that keeps the library is alive: its files are left to it.
+    if (!lock.Held()) return fileutil::Exists(firstFile_);
+    if (CleanUpAfterKilledWriters()) lock.RaiseGeneration();
+    generation_ = lock.Generation();
     DataFile first(firstFile_, DataFile::Mode::Create);
-    if (!first.IsOpen() || !first.LockExclusive()) return false;
+    if (!first.IsOpen()) return false;
     if (first.Size() != 0) return true;
     return WriteHeader(first, FreshHeader(kind));
 }
@@ -113,17 +164,31 @@ void MDataBase::ReadCases(const std::vector<int>& numbers, const CaseVisitor& li
     }
 }
 
+void MDataBase::ReadAllSlots(const CaseVisitor& each) const {
+    StoreHeader header;
+    if (!ReadHeader(header)) return;
+    ScanSlots(prefix_, header.slotCount, [&](int32_t slot, const unsigned char* bytes) {
+        each(slot, DecodeCase(bytes));
+        return true;
+    });
+}
+
 bool MDataBase::WriteCase(int number, const CaseRecord& record) {
+    LibraryLock lock(dataFolder_);
+    if (!MayWrite(lock, true)) return false;
     StoreHeader header;
     if (!ReadHeader(header) || number < 0 || number >= header.slotCount) return false;
     CaseBytes bytes = EncodeCase(record);
-    return WriteIntoSlot(number, 0, bytes.data(), bytes.size());
+    return WriteIntoSlot(number, 0, bytes.data(), bytes.size()) || Failed(StoreFailure::Io);
 }
 
 int MDataBase::AddCase(CaseRecord& record) {
+    LibraryLock lock(dataFolder_);
+    if (!MayWrite(lock, true)) return -1;
+    failure_ = StoreFailure::Io;
     DataFile first(firstFile_, DataFile::Mode::Write);
     StoreHeader header;
-    if (!first.IsOpen() || !first.LockExclusive() || !ReadHeader(first, header)) return -1;
+    if (!first.IsOpen() || !ReadHeader(first, header)) return -1;
 
     int32_t slot = header.reuse ? FirstDeletedSlot(header.slotCount) : -1;
     bool reusing = slot >= 0;
@@ -144,23 +209,27 @@ int MDataBase::AddCase(CaseRecord& record) {
         header.fileCount = static_cast<int16_t>(FilesForSlots(header.slotCount));
     }
     if (header.deletedCount == 0) header.reuse = 0;
-    return WriteHeader(first, header) ? slot : -1;
+    if (!WriteHeader(first, header)) return -1;
+    failure_ = StoreFailure::None;
+    return slot;
 }
 
 bool MDataBase::DeleteCase(int number) {
+    LibraryLock lock(dataFolder_);
+    if (!MayWrite(lock, true)) return false;
     DataFile first(firstFile_, DataFile::Mode::Write);
     StoreHeader header;
-    if (!first.IsOpen() || !first.LockExclusive() || !ReadHeader(first, header)) return false;
+    if (!first.IsOpen() || !ReadHeader(first, header)) return Failed(StoreFailure::Io);
     if (number < 0 || number >= header.slotCount) return false;
     CaseBytes bytes;
-    if (!ReadSlot(number, bytes.data())) return false;
+    if (!ReadSlot(number, bytes.data())) return Failed(StoreFailure::Io);
     if (!IsLive(bytes.data())) return true;
 
     const uint8_t deleted = 1;
-    if (!WriteIntoSlot(number, caselayout::kDeleted, &deleted, 1)) return false;
+    if (!WriteIntoSlot(number, caselayout::kDeleted, &deleted, 1)) return Failed(StoreFailure::Io);
     header.deletedCount += 1;
     if (header.deletedCount >= kReuseThreshold) header.reuse = 1;
-    return WriteHeader(first, header);
+    return WriteHeader(first, header) || Failed(StoreFailure::Io);
 }
 
 void MDataBase::FindCases(const SearchCriteria& criteria, std::vector<int>& numbers) const {
@@ -174,12 +243,16 @@ void MDataBase::FindCases(const SearchCriteria& criteria, std::vector<int>& numb
 }
 
 bool MDataBase::DeleteAll() {
+    LibraryLock lock(dataFolder_);
+    if (!MayWrite(lock, false)) return false;
+    lock.RaiseGeneration();
+    generation_ = lock.Generation();
     StoreHeader header;
     int files = FilesOnDisk();
     if (ReadHeader(header)) files = std::max<int>(files, header.fileCount);
     bool ok = true;
     for (int k = 0; k < files; ++k) ok = filecopy::RemoveFile(DataFilePath(prefix_, k)) && ok;
-    return filecopy::RemoveReports(reportFolder_) && ok;
+    return (filecopy::RemoveReports(reportFolder_) && ok) || Failed(StoreFailure::Io);
 }
 
 TransferResult MDataBase::ExportTo(const std::string& folder) const {
@@ -210,42 +283,130 @@ TransferResult MDataBase::ExportTo(const std::string& folder) const {
     return result;
 }
 
-TransferStatus MDataBase::CheckImportSource(const std::string& path) const {
-    fs::path source(path);
-    std::string folder = source.has_parent_path() ? source.parent_path().string() : ".";
-    if (filecopy::SameFolder(folder, dataFolder_) ||
-        filecopy::SameFolder(fileutil::Join(folder, "bazi_f"), reportFolder_))
+struct MDataBase::ImportSource {
+    std::string folder;  // the chosen file's folder, with a trailing "/"
+    int dataFiles = 0;   // data files that hold the header's slots
+};
+
+TransferStatus MDataBase::PlanImport(const std::string& path, ImportSource& source) const {
+    fs::path chosen(path);
+    source.folder = fileutil::Join(chosen.has_parent_path() ? chosen.parent_path().string() : ".", "");
+    if (filecopy::SameFolder(source.folder, dataFolder_) ||
+        filecopy::SameFolder(source.folder + "bazi_f", reportFolder_))
         return TransferStatus::OwnStore;
     StoreHeader header;
     if (!ReadRawHeader(DataFile(path, DataFile::Mode::Read), header)) return TransferStatus::NoStore;
+    const bool plausible = header.kind == 0 && SlotCountPlausible(header) && header.deletedCount >= 0 &&
+                           header.deletedCount <= header.slotCount && header.reuse <= 1 &&
+                           header.fileCount >= FilesForSlots(header.slotCount);
+    if (!plausible) return TransferStatus::NoStore;
+    source.dataFiles = FilesForSlots(header.slotCount);
+    for (int k = 0; k < source.dataFiles; ++k) {
+        DataFile file(DataFilePath(source.folder + "bazi", k), DataFile::Mode::Read);
+        const off_t size = file.IsOpen() ? file.Size() : -1;
+        if (size < NeededSize(k, header.slotCount) || size > FullSize(k)) return TransferStatus::NoStore;
+    }
     return TransferStatus::Done;
+}
+
+TransferStatus MDataBase::CheckImportSource(const std::string& path) const {
+    ImportSource source;
+    return PlanImport(path, source);
 }
 
 TransferResult MDataBase::ImportFrom(const std::string& path) {
     TransferResult result;
-    result.status = CheckImportSource(path);
-    StoreHeader header;
-    if (result.status != TransferStatus::Done || !ReadRawHeader(DataFile(path, DataFile::Mode::Read), header))
+    ImportSource source;
+    result.status = PlanImport(path, source);
+    if (result.status != TransferStatus::Done) return result;
+    LibraryLock lock(dataFolder_);
+    if (!MayWrite(lock, false)) {
+        result.status = TransferStatus::Busy;
         return result;
-
-    fs::path source(path);
-    std::string folder = fileutil::Join(source.has_parent_path() ? source.parent_path().string() : ".", "");
-    // The header may announce more files than the folder holds: take those there are.
-    int files = std::min(kMaxFiles, std::max<int>(header.fileCount, FilesForSlots(header.slotCount)));
-    bool ok = true;
-    for (int k = 0; k < files; ++k) {
-        std::string from = DataFilePath(folder + "bazi", k);
-        if (!fileutil::Exists(from)) continue;
-        if (filecopy::CopyReplacing(from, DataFilePath(prefix_, k)))
-            ++result.dataFiles;
-        else
-            ok = false;
     }
+
+    // The new library is built completely before anything of the old one goes.
+    const std::string staging = folder_ + std::string(kStagingPrefix) + std::to_string(getpid()) + "/";
     std::error_code ec;
-    if (fs::is_directory(folder + "bazi_f", ec))
-        ok = filecopy::CopyReports(folder + "bazi_f", reportFolder_, result.reportFiles) && ok;
-    if (!ok) result.status = TransferStatus::Failed;
+    fs::remove_all(staging, ec);
+    fs::create_directories(staging + "bazi_f", ec);
+    bool ok = !ec;
+    for (int k = 0; ok && k < source.dataFiles; ++k) {
+        ok = fileutil::CopyFile(DataFilePath(source.folder + "bazi", k), DataFilePath(staging + "bazi", k), true);
+        if (ok) ++result.dataFiles;
+    }
+    if (ok && fs::is_directory(source.folder + "bazi_f", ec))
+        ok = filecopy::CopyReports(source.folder + "bazi_f", staging + "bazi_f", result.reportFiles);
+    ok = ok && fileutil::WriteAtomically(staging + kCommitFile, std::to_string(source.dataFiles));
+    if (!ok) {
+        fs::remove_all(staging, ec);
+        failure_ = StoreFailure::Io;
+        return {TransferStatus::Failed, 0, 0};
+    }
+    lock.RaiseGeneration();
+    generation_ = lock.Generation();
+    SwitchIn(staging);
     return result;
+}
+
+void MDataBase::SwitchIn(const std::string& staging) {
+    std::string count;
+    fileutil::ReadAll(staging + kCommitFile, count);
+    const int files = std::clamp(std::atoi(count.c_str()), 1, kMaxFiles);
+    std::error_code ec;
+    // Each data file is replaced by a rename, which no kill can cut in half.
+    for (int k = 0; k < files; ++k) {
+        const std::string staged = DataFilePath(staging + "bazi", k);
+        if (fileutil::Exists(staged)) fs::rename(staged, DataFilePath(prefix_, k), ec);
+    }
+    for (int k = files; k < kMaxFiles && fileutil::Exists(DataFilePath(prefix_, k)); ++k)
+        fs::remove(DataFilePath(prefix_, k), ec);
+    // The report folders trade places: the old one is set aside, then the
+    // new one moves in.
+    const std::string stagedReports = staging + "bazi_f";
+    if (fs::exists(stagedReports, ec)) {
+        if (fs::exists(reportFolder_, ec)) fs::rename(fileutil::Join(folder_, "bazi_f"), staging + "old_bazi_f", ec);
+        fs::rename(stagedReports, fileutil::Join(folder_, "bazi_f"), ec);
+    }
+    // Only now does the commit go: a staging folder without one is dropped.
+    fs::remove(staging + kCommitFile, ec);
+    fs::remove_all(staging, ec);
+}
+
+bool MDataBase::CleanUpAfterKilledWriters() {
+    bool switched = false;
+    std::error_code ec;
+    std::vector<fs::path> staged;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().starts_with(kStagingPrefix)) staged.push_back(it->path());
+    for (const fs::path& staging : staged) {
+        std::error_code removeError;
+        if (fileutil::Exists((staging / kCommitFile).string())) {
+            SwitchIn(fileutil::Join(staging.string(), ""));
+            switched = true;
+        } else
+            fs::remove_all(staging, removeError);
+    }
+    RemoveLeftoverParts(dataFolder_);
+    RemoveLeftoverParts(reportFolder_);
+    return switched;
+}
+
+bool MDataBase::Failed(StoreFailure failure) {
+    failure_ = failure;
+    return false;
+}
+
+bool MDataBase::MayWrite(const LibraryLock& lock, bool checkGeneration) {
+    failure_ = StoreFailure::None;
+    otherWriter_.clear();
+    if (readOnly_ || !lock.Opened()) return Failed(StoreFailure::Io);
+    if (!lock.Held()) {
+        otherWriter_ = lock.OtherHolder();
+        return Failed(StoreFailure::Busy);
+    }
+    if (checkGeneration && lock.Generation() != generation_) return Failed(StoreFailure::Replaced);
+    return true;
 }
 
 std::string MDataBase::ReportFile(int number) const {
