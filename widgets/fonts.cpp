@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "widgets/print_fonts.h"
+#include "widgets/printing/print_fonts.h"
 
 void InstallFontSubstitutes() {
     if (QFontDatabase::hasFamily(kDefaultFontName)) return;

@@ -10,7 +10,7 @@
 #include "widgets/messages/message_box.h"
 #include "widgets/messages/save_file_dialog.h"
 #include "widgets/messages/write_failure.h"
-#include "widgets/print_fonts.h"
+#include "widgets/printing/print_fonts.h"
 
 void PrintReportOn(const QTextEdit& view, QPagedPaintDevice& device) {
     auto* printer = dynamic_cast<QPrinter*>(&device);

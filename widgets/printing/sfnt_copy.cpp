@@ -1,4 +1,4 @@
-#include "widgets/sfnt_copy.h"
+#include "widgets/printing/sfnt_copy.h"
 
 #include <algorithm>
 #include <iterator>

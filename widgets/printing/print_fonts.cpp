@@ -1,4 +1,4 @@
-#include "widgets/print_fonts.h"
+#include "widgets/printing/print_fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -10,7 +10,7 @@
 #include <QTextDocumentFragment>
 #include <vector>
 
-#include "widgets/sfnt_copy.h"
+#include "widgets/printing/sfnt_copy.h"
 
 namespace {
 
