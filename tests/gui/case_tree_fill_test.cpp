@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,13 +86,6 @@ std::vector<int> AllNumbers(const MDataBase& store) {
     return numbers;
 }
 
-// The tree of the live cases among the numbers, as the window fills it.
-void Fill(QTreeView& tree, const MDataBase& store, const std::vector<int>& numbers) {
-    std::optional<CaseGroups> groups = GroupByCategory(store, numbers);
-    QVERIFY(groups);
-    ShowCaseGroups(tree, std::move(*groups));
-}
-
 // The record number that a case node's label ends in.
 int LabelNumber(const TreeNode& node) { return node.text().section(u'|', -1).toInt(); }
 
@@ -102,26 +96,44 @@ class CaseTreeFillTest : public QObject {
 
     QTemporaryDir dir_;
     std::string folder_;
+    MDataBase store_;
+    std::unique_ptr<QTreeView> tree_;
 
     std::string DataPath(int k) const { return folder_ + "dat/bazi" + std::to_string(k) + ".dat"; }
 
+    // The store written into the test's folder, and a tree over it.
+    void OpenStore() {
+        QVERIFY(store_.Open(folder_, 0, MDataBase::Access::ReadOnly));
+        tree_.reset(NewCaseTree(store_, nullptr));
+    }
+
+    // The tree of the live cases among the numbers, as the window fills it.
+    void Fill(const std::vector<int>& numbers) {
+        std::optional<CaseGroups> groups = GroupByCategory(store_, numbers);
+        QVERIFY(groups);
+        ShowCaseGroups(*tree_, std::move(*groups));
+    }
+
+    // A store of that many sample cases in one data file, every case shown.
+    void ShowAllOf(int cases) {
+        WriteFile(DataPath(0), HeaderFor(cases, 1) + Records(0, cases));
+        OpenStore();
+        Fill(AllNumbers(store_));
+    }
+
 private slots:
     void init() {
+        tree_.reset();
         folder_ = dir_.path().toStdString() + "/" + QTest::currentTestFunction() + "/";
         std::filesystem::create_directories(folder_ + "dat");
     }
 
     void AFewThousandCasesAsTheListingGroupsThem() {
-        constexpr int kCases = 5000;
-        WriteFile(DataPath(0), HeaderFor(kCases, 1) + Records(0, kCases));
-        MDataBase store;
-        QVERIFY(store.Open(folder_, 0, MDataBase::Access::ReadOnly));
-        std::unique_ptr<QTreeView> tree(NewCaseTree(store, nullptr));
-        Fill(*tree, store, AllNumbers(store));
-        const Summary listed = ListingSummary(store);
+        ShowAllOf(5000);
+        const Summary listed = ListingSummary(store_);
         QCOMPARE(listed.size(), std::size_t{5});
-        QCOMPARE(TreeSummary(*tree), listed);
-        const TreeNode root = RootOf(tree.get());
+        QCOMPARE(TreeSummary(*tree_), listed);
+        const TreeNode root = RootOf(tree_.get());
         QVERIFY(root.isExpanded());
         QVERIFY(!root.child(0).isExpanded());
         // Cases in record order within their category.
@@ -130,18 +142,13 @@ private slots:
 
     void EveryLabelReadLazilyIsTheListedRecords() {
         // More cases than the model keeps labels of, read from both ends.
-        constexpr int kCases = 20000;
-        WriteFile(DataPath(0), HeaderFor(kCases, 1) + Records(0, kCases));
-        MDataBase store;
-        QVERIFY(store.Open(folder_, 0, MDataBase::Access::ReadOnly));
-        std::unique_ptr<QTreeView> tree(NewCaseTree(store, nullptr));
-        Fill(*tree, store, AllNumbers(store));
+        ShowAllOf(20000);
         std::map<int, std::pair<QString, bool>> listed;
-        StreamCases(store, ListingScope::Matching, {}, [&](int n, const CaseRecord& r) {
+        StreamCases(store_, ListingScope::Matching, {}, [&](int n, const CaseRecord& r) {
             listed[n] = {CaseLabel(r, n), r.a.male != 0};
         });
-        const CaseTreeModel& model = TreeModel(*tree);
-        const TreeNode root = RootOf(tree.get());
+        const CaseTreeModel& model = TreeModel(*tree_);
+        const TreeNode root = RootOf(tree_.get());
         std::size_t shown = 0;
         for (int c = 0; c < root.childCount(); ++c) {
             const TreeNode category = root.child(c);
@@ -159,19 +166,17 @@ private slots:
 
     void StoppedFillLeavesTheTreeAsItWas() {
         WriteFile(DataPath(0), HeaderFor(9000, 1) + Records(0, 9000));
-        MDataBase store;
-        QVERIFY(store.Open(folder_, 0, MDataBase::Access::ReadOnly));
-        std::unique_ptr<QTreeView> tree(NewCaseTree(store, nullptr));
-        Fill(*tree, store, {1, 2, 3});
-        const Summary before = TreeSummary(*tree);
+        OpenStore();
+        Fill({1, 2, 3});
+        const Summary before = TreeSummary(*tree_);
         long long asked = 0;
-        QVERIFY(!GroupByCategory(store, AllNumbers(store), [&](long long done, long long total) {
+        QVERIFY(!GroupByCategory(store_, AllNumbers(store_), [&](long long done, long long total) {
             asked = total;
             return done < 4096;
         }));
         QCOMPARE(asked, 9000LL);
-        QCOMPARE(TreeSummary(*tree), before);
-        QCOMPARE(tree->model()->rowCount(), 1);
+        QCOMPARE(TreeSummary(*tree_), before);
+        QCOMPARE(tree_->model()->rowCount(), 1);
     }
 
     void DamageInTheMiddleIsPassedOverAsByTheListing() {
@@ -183,16 +188,14 @@ private slots:
         WriteFile(DataPath(0), first);
         WriteFile(DataPath(1), Records(kRecordsPerFile, 300) + std::string(600, '\x01'));
         WriteFile(DataPath(2), Records(2 * kRecordsPerFile, 40));
-        MDataBase store;
-        QVERIFY(store.Open(folder_, 0, MDataBase::Access::ReadOnly));
-        std::unique_ptr<QTreeView> tree(NewCaseTree(store, nullptr));
-        Fill(*tree, store, AllNumbers(store));
-        QCOMPARE(TreeSummary(*tree), ListingSummary(store));
+        OpenStore();
+        Fill(AllNumbers(store_));
+        QCOMPARE(TreeSummary(*tree_), ListingSummary(store_));
         int shown = 0;
-        for (const auto& [name, count] : TreeSummary(*tree)) shown += count;
-        const int live = StreamCases(store, ListingScope::Matching, {}, [](int, const CaseRecord&) {});
+        for (const auto& [name, count] : TreeSummary(*tree_)) shown += count;
+        const int live = StreamCases(store_, ListingScope::Matching, {}, [](int, const CaseRecord&) {});
         QCOMPARE(shown, live);
-        const CaseTreeModel& model = TreeModel(*tree);
+        const CaseTreeModel& model = TreeModel(*tree_);
         QVERIFY(!model.FindCase(kDamaged).isValid());
         QVERIFY(model.FindCase(kDamaged + 1).isValid());
         QVERIFY(model.FindCase(kRecordsPerFile + 299).isValid() || Sample(kRecordsPerFile + 299).deleted);
