@@ -167,16 +167,18 @@ void MDataBase::ReadCases(const std::vector<int>& numbers, const CaseVisitor& li
 void MDataBase::ReadAllSlots(const CaseVisitor& each) const {
     StoreHeader header;
     if (!ReadHeader(header)) return;
-    ScanSlots(prefix_, header.slotCount, [&](int32_t slot, const unsigned char* bytes) {
+    ScanSlots(prefix_, 0, header.slotCount, [&](int32_t slot, const unsigned char* bytes) {
         each(slot, DecodeCase(bytes));
         return true;
     });
 }
 
-int MDataBase::ScanStore(const SlotVisitor& visit) const {
+int MDataBase::ScanStore(const SlotVisitor& visit) const { return ScanStore(0, kMaxSlots, visit); }
+
+int MDataBase::ScanStore(int32_t first, int32_t end, const SlotVisitor& visit) const {
     StoreHeader header;
     if (!ReadHeader(header)) return 0;
-    ScanSlots(prefix_, header.slotCount, visit);
+    ScanSlots(prefix_, first, std::min(end, header.slotCount), visit);
     return header.slotCount;
 }
 
@@ -243,7 +245,7 @@ void MDataBase::FindCases(const SearchCriteria& criteria, std::vector<int>& numb
     numbers.clear();
     StoreHeader header;
     if (!ReadHeader(header)) return;
-    ScanSlots(prefix_, header.slotCount, [&](int32_t slot, const unsigned char* bytes) {
+    ScanSlots(prefix_, 0, header.slotCount, [&](int32_t slot, const unsigned char* bytes) {
         if (IsLive(bytes) && MatchesCriteria(criteria, bytes)) numbers.push_back(slot);
         return true;
     });
@@ -481,7 +483,7 @@ bool MDataBase::AppendSlot(int32_t slot, const CaseBytes& bytes) {
 
 int32_t MDataBase::FirstDeletedSlot(int32_t slotCount) const {
     int32_t found = -1;
-    ScanSlots(prefix_, slotCount, [&](int32_t slot, const unsigned char* bytes) {
+    ScanSlots(prefix_, 0, slotCount, [&](int32_t slot, const unsigned char* bytes) {
         if (!IsDeleted(bytes)) return true;
         found = slot;
         return false;

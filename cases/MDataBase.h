@@ -103,6 +103,8 @@ public:
     // full are passed over. Returns the slot count of the header (0 when
     // there is no readable store).
     int ScanStore(const SlotVisitor& visit) const;
+    // The same for the slots first … end − 1 only.
+    int ScanStore(int32_t first, int32_t end, const SlotVisitor& visit) const;
 
     // Overwrites an existing slot with the record; false when the number is
     // outside 0 … CaseCount() − 1 or the slot could not be written.

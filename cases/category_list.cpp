@@ -31,6 +31,12 @@ bool SameCategoryName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
+std::string CategoryKey(std::string_view name) {
+    std::string key(name);
+    for (char& c : key) c = FoldAscii(c);
+    return key;
+}
+
 std::vector<std::string> ReadCategoryList(const IniFile& ini, std::string_view missingText) {
     IniDocument doc = ini.Snapshot();
     int count = CountOf(doc);

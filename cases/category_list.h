@@ -19,6 +19,9 @@ constexpr int kMaxCategories = 1000;
 
 // Category names compare without regard to ASCII letter case.
 bool SameCategoryName(std::string_view a, std::string_view b);
+// The name with its ASCII letters in lower case: names that SameCategoryName
+// takes as one have the same key.
+std::string CategoryKey(std::string_view name);
 
 // The names of keys "1" … "count" in order, a missing key read as
 // missingText.

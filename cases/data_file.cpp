@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,4 +58,21 @@ bool DataFile::Flush() {
 off_t DataFile::Size() const {
     struct stat st;
     return ::fstat(fd_, &st) == 0 ? st.st_size : -1;
+}
+
+MappedBytes::MappedBytes(const DataFile& file, off_t offset, std::size_t size) {
+    if (file.fd_ < 0 || size == 0) return;
+    // A mapping starts on a page boundary.
+    const off_t page = ::sysconf(_SC_PAGESIZE);
+    const off_t start = offset / page * page;
+    length_ = size + static_cast<std::size_t>(offset - start);
+    void* base = ::mmap(nullptr, length_, PROT_READ, MAP_PRIVATE, file.fd_, start);
+    if (base == MAP_FAILED) return;
+    ::madvise(base, length_, MADV_SEQUENTIAL);
+    base_ = base;
+    data_ = static_cast<const unsigned char*>(base) + (offset - start);
+}
+
+MappedBytes::~MappedBytes() {
+    if (base_) ::munmap(base_, length_);
 }

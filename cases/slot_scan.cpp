@@ -9,38 +9,46 @@
 
 namespace {
 
-// About 5 MB per read.
+// About 5 MB per block.
 constexpr int32_t kBlockRecords = 4096;
 
-// Visits the slots first … first + count − 1 held by one file; false when the
-// visitor asked to stop.
-bool ScanFile(const std::string& path, int file, int32_t first, int32_t count,
-              std::vector<unsigned char>& buffer, const SlotVisitor& visit) {
+// Visits the slots first … first + count − 1, all of one file, as far as the
+// file holds them in full; false when the visitor asked to stop.
+bool ScanFile(const std::string& path, int32_t first, int32_t count, std::vector<unsigned char>& buffer,
+              const SlotVisitor& visit) {
     DataFile data(path, DataFile::Mode::Read);
     if (!data.IsOpen()) return true;
-    off_t offset = FirstRecordOffset(file);
-    for (int32_t done = 0; done < count;) {
-        int32_t want = std::min(kBlockRecords, count - done);
-        std::size_t got = data.ReadAt(offset, buffer.data(), static_cast<std::size_t>(want) * kCaseRecordSize);
-        auto records = static_cast<int32_t>(got / kCaseRecordSize);
+    const off_t start = AddressOf(first).offset;
+    const off_t size = data.Size();
+    const auto held = static_cast<int32_t>(
+        std::clamp<off_t>((size - start) / static_cast<off_t>(kCaseRecordSize), 0, count));
+    for (int32_t done = 0; done < held;) {
+        const int32_t records = std::min(kBlockRecords, held - done);
+        const off_t offset = start + static_cast<off_t>(done) * static_cast<off_t>(kCaseRecordSize);
+        const std::size_t bytes = static_cast<std::size_t>(records) * kCaseRecordSize;
+        MappedBytes mapped(data, offset, bytes);
+        const unsigned char* block = mapped.Data();
+        // Where the file cannot be mapped, the block is read instead.
+        if (!block) {
+            buffer.resize(bytes);
+            if (data.ReadAt(offset, buffer.data(), bytes) != bytes) return true;
+            block = buffer.data();
+        }
         for (int32_t i = 0; i < records; ++i)
-            if (!visit(first + done + i, buffer.data() + static_cast<std::size_t>(i) * kCaseRecordSize))
-                return false;
-        if (records < want) return true;  // the file ends early
+            if (!visit(first + done + i, block + static_cast<std::size_t>(i) * kCaseRecordSize)) return false;
         done += records;
-        offset += static_cast<off_t>(got);
     }
     return true;
 }
 
 }  // namespace
 
-void ScanSlots(const std::string& prefix, int32_t slotCount, const SlotVisitor& visit) {
-    if (slotCount <= 0) return;
-    std::vector<unsigned char> buffer(static_cast<std::size_t>(kBlockRecords) * kCaseRecordSize);
-    for (int file = 0; file < FilesForSlots(slotCount); ++file) {
-        int32_t first = file * kRecordsPerFile;
-        int32_t count = std::min(kRecordsPerFile, slotCount - first);
-        if (!ScanFile(DataFilePath(prefix, file), file, first, count, buffer, visit)) return;
+void ScanSlots(const std::string& prefix, int32_t first, int32_t end, const SlotVisitor& visit) {
+    std::vector<unsigned char> buffer;
+    for (int32_t slot = std::max(first, 0); slot < end;) {
+        const int file = AddressOf(slot).file;
+        const int32_t fileEnd = std::min(end, (file + 1) * kRecordsPerFile);
+        if (!ScanFile(DataFilePath(prefix, file), slot, fileEnd - slot, buffer, visit)) return;
+        slot = fileEnd;
     }
 }

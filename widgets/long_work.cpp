@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
-#include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <thread>
 
@@ -43,27 +43,21 @@ QEventLoop::ProcessEventsFlags LongWork::EventsToHandle() const {
     return cancelShown ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
 }
 
-bool LongWork::Step(long long done, long long total) {
-    ShowDialogWhenDue();
-    if (dialog_) {
-        // A bar of at most 1000 steps: QProgressDialog counts in int.
-        dialog_->setMaximum(1000);
-        dialog_->setValue(total > 0 ? static_cast<int>(done * 1000 / total) : 0);
-        QCoreApplication::processEvents(EventsToHandle());
-    }
-    return !cancelled_;
-}
-
 void LongWork::RunInWorker(const std::function<void()>& work) {
+    QEventLoop loop;
     std::atomic<bool> finished = false;
     std::thread worker([&] {
         work();
         finished = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     while (!finished) {
         ShowDialogWhenDue();
-        QCoreApplication::processEvents(EventsToHandle(), 20);
-        QThread::msleep(10);
+        // Woken when the worker ends, when the dialog is due, and while it
+        // shows now and then to take up a cancel press.
+        const qint64 dialogDue = kDialogDelayMs - started_.elapsed();
+        QTimer::singleShot(dialog_ ? 50 : std::max<qint64>(dialogDue, 1), &loop, &QEventLoop::quit);
+        loop.exec(EventsToHandle());
     }
     worker.join();
 }

@@ -4,18 +4,18 @@
 // The dialog keeps the window painting and takes the input meanwhile, so no
 // other command can start before the work is over.
 //
-// Two ways to run the work, both on the window's own terms:
-//  - in steps on the window thread, calling Step() every few thousand cases
-//    (filling the case tree builds widgets, which only that thread may do);
-//  - whole in a worker thread with RunInWorker(), the window thread waiting
-//    in the event loop (a search, an import, an export, a backup, clearing).
-//    The worker is the only user of the store until it has finished, so the
-//    store's single-writer rules stay as they are.
+// The work runs in a worker thread (RunInWorker), the window thread waiting
+// in the event loop: a search, grouping the cases of the case tree, an
+// import, an export, a backup, clearing. The worker is the only user of the
+// store until it has finished, so the store's single-writer rules stay as
+// they are; what the window shows of its result is built afterwards, on the
+// window thread.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -31,14 +31,12 @@ public:
     LongWork(const LongWork&) = delete;
     LongWork& operator=(const LongWork&) = delete;
 
-    // Reports `done` of `total` steps; false once the user has cancelled.
-    bool Step(long long done, long long total);
-
-    // Runs the work in a worker thread and returns when it has finished. A
-    // cancel press is only noted (see Cancelled): the work itself decides
-    // whether it can stop.
+    // Runs the work in a worker thread and returns as soon as it has
+    // finished. A cancel press is only noted (see Cancelled): the work itself
+    // decides whether it can stop.
     void RunInWorker(const std::function<void()>& work);
 
+    // Whether the user cancelled; the worker may ask too, to stop early.
     bool Cancelled() const;
 
     // How long the work runs before its dialog shows (half a second).
@@ -53,5 +51,5 @@ private:
     Cancel cancel_;
     QElapsedTimer started_;
     std::unique_ptr<QProgressDialog> dialog_;
-    bool cancelled_ = false;
+    std::atomic<bool> cancelled_ = false;
 };

@@ -1,23 +1,17 @@
 #include "app/library/case_tree.h"
 
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QTreeWidget>
-#include <algorithm>
-#include <array>
+#include <QTreeView>
 #include <cstdio>
-#include <string>
-#include <unordered_map>
 
-#include "widgets/birth/BirthPanel.h"
-#include "cases/MDataBase.h"
-#include "cases/category_list.h"
+#include "app/library/case_tree_model.h"
 #include "engine/base/gbk_codec.h"
+#include "widgets/birth/BirthPanel.h"
 
 namespace {
-
-const QString kRootText = QStringLiteral("命例");
 
 // A person: head and body in the colour of the sex.
 void DrawPerson(QPainter& p, const QColor& colour, bool skirt) {
@@ -55,21 +49,6 @@ void DrawBook(QPainter& p) {
     p.drawLine(QPointF(5, 8), QPointF(11, 8));
 }
 
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-
-// Category names are one node when they differ only in the case of ASCII letters.
-std::string CategoryKey(std::string name) {
-    for (char& c : name)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return name;
-}
-
-QTreeWidgetItem* NewNode(const QString& text, const QIcon& icon) {
-    auto* node = new QTreeWidgetItem(QStringList{text});
-    node->setIcon(0, icon);
-    return node;
-}
-
 }  // namespace
 
 QIcon TreeImageIcon(int image) {
@@ -89,133 +68,44 @@ QIcon TreeImageIcon(int image) {
 
 QString CaseLabel(const CaseRecord& record, int number) {
     const CasePerson& a = record.a;
-    QString label = Utf8(gbk::ReadField(a.name));
+    QString label = QString::fromStdString(gbk::ReadField(a.name));
     label += a.lunar ? QStringLiteral("  农") : QStringLiteral("  公");
     if (a.lunar && a.leap) label += QStringLiteral("闰");
-    // Formatted at once: the tree of a whole store makes tens of thousands.
+    // Formatted at once: the tree reads labels a block of cases at a time.
     char date[64];
     std::snprintf(date, sizeof date, "%d-%d-%d|%d", ShownYear(a.year), a.month, a.day, number);
     label += QLatin1StringView(date);
     return label;
 }
 
-int CaseNumberOfLabel(const QString& label) {
-    const qsizetype bar = label.lastIndexOf(u'|');
-    if (bar < 0) return -1;
-    bool ok = false;
-    const int number = label.mid(bar + 1).toInt(&ok);
-    return ok && number >= 0 ? number : -1;
+QTreeView* NewCaseTree(const MDataBase& store, QWidget* parent) {
+    auto* tree = new QTreeView(parent);
+    tree->setModel(new CaseTreeModel(store, tree));
+    tree->setHeaderHidden(true);
+    tree->setIndentation(19);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every row is one line: the view then never measures the rows of a
+    // large category one by one.
+    tree->setUniformRowHeights(true);
+    return tree;
 }
 
-int NodeLevel(const QTreeWidgetItem* node) {
-    int level = 0;
-    for (const QTreeWidgetItem* p = node->parent(); p; p = p->parent()) ++level;
-    return level;
+CaseTreeModel& TreeModel(const QTreeView& tree) { return *static_cast<CaseTreeModel*>(tree.model()); }
+
+void ShowCaseGroups(QTreeView& tree, CaseGroups groups) {
+    CaseTreeModel& model = TreeModel(tree);
+    model.Show(std::move(groups));
+    tree.expand(model.Root());
 }
 
-bool FillCaseTree(QTreeWidget& tree, const MDataBase& store, const std::vector<int>& numbers,
-                  const FillProgress& progress) {
-    const std::array<QIcon, 4> images = {TreeImageIcon(0), TreeImageIcon(1), TreeImageIcon(2), TreeImageIcon(3)};
-    // Reading the cases is the first half of the work, putting the nodes in
-    // the second; progress is told every few thousand cases.
-    constexpr std::size_t kStep = 4096;
-    const std::size_t total = 2 * numbers.size();
-    std::size_t read = 0;
-    bool stopped = false;
+QModelIndex SelectedNode(const QTreeView& tree) { return tree.selectionModel()->selectedIndexes().value(0); }
 
-    // The nodes are built apart from the tree and put in at once: one
-    // insertion per category instead of one per case.
-    struct Category {
-        QTreeWidgetItem* node;
-        QList<QTreeWidgetItem*> cases;
-    };
-    std::vector<Category> categories;
-    std::unordered_map<std::string, std::size_t> byKey;
-    store.ReadCases(numbers, [&](int number, const CaseRecord& record) {
-        if (stopped) return;
-        if (++read % kStep == 0 && progress && !progress(read, total)) {
-            stopped = true;
-            return;
-        }
-        const std::string name = gbk::ReadField(record.category);
-        auto [it, added] = byKey.try_emplace(CategoryKey(name), categories.size());
-        if (added) categories.push_back({NewNode(Utf8(name), images[kImageCategory]), {}});
-        categories[it->second].cases.append(
-            NewNode(CaseLabel(record, number), images[record.a.male ? kImageMale : kImageFemale]));
-    });
-
-    if (stopped) {
-        for (Category& category : categories) {
-            qDeleteAll(category.cases);
-            delete category.node;
-        }
-        return false;
-    }
-
-    tree.setUpdatesEnabled(false);
-    tree.clear();
-    QTreeWidgetItem* root = NewNode(kRootText, images[kImageRoot]);
-    std::size_t placed = numbers.size();
-    for (Category& category : categories) {
-        // In slices, so that the progress moves while a large category goes in.
-        for (qsizetype from = 0; from < category.cases.size(); from += kStep) {
-            category.node->addChildren(category.cases.mid(from, kStep));
-            placed += std::min<std::size_t>(kStep, category.cases.size() - from);
-            if (progress) progress(placed, total);
-        }
-        root->addChild(category.node);
-    }
-    tree.addTopLevelItem(root);
-    root->setExpanded(true);
-    tree.setUpdatesEnabled(true);
-    return true;
-}
-
-QTreeWidgetItem* RootNode(const QTreeWidget& tree) { return tree.topLevelItem(0); }
-
-QTreeWidgetItem* FindCategoryNode(const QTreeWidget& tree, const QString& name) {
-    QTreeWidgetItem* root = RootNode(tree);
-    if (!root) return nullptr;
-    const std::string wanted = name.toStdString();
-    for (int i = 0; i < root->childCount(); ++i)
-        if (SameCategoryName(root->child(i)->text(0).toStdString(), wanted)) return root->child(i);
-    return nullptr;
-}
-
-QTreeWidgetItem* CategoryNode(QTreeWidget& tree, const QString& name) {
-    if (QTreeWidgetItem* found = FindCategoryNode(tree, name)) return found;
-    QTreeWidgetItem* node = NewNode(name, TreeImageIcon(kImageCategory));
-    RootNode(tree)->addChild(node);
-    return node;
-}
-
-QTreeWidgetItem* AddCaseNode(QTreeWidgetItem* category, const CaseRecord& record, int number) {
-    auto* node = new QTreeWidgetItem(category);
-    SetCaseNode(node, record, number);
-    return node;
-}
-
-void SetCaseNode(QTreeWidgetItem* node, const CaseRecord& record, int number) {
-    node->setText(0, CaseLabel(record, number));
-    node->setIcon(0, TreeImageIcon(record.a.male ? kImageMale : kImageFemale));
-}
-
-QTreeWidgetItem* FindCaseNode(const QTreeWidget& tree, int number) {
-    QTreeWidgetItem* root = RootNode(tree);
-    if (!root) return nullptr;
-    for (int i = 0; i < root->childCount(); ++i) {
-        QTreeWidgetItem* category = root->child(i);
-        for (int j = 0; j < category->childCount(); ++j)
-            if (CaseNumberOfLabel(category->child(j)->text(0)) == number) return category->child(j);
-    }
-    return nullptr;
-}
-
-QTreeWidgetItem* SelectedNode(const QTreeWidget& tree) { return tree.selectedItems().value(0, nullptr); }
-
-void ExpandFully(QTreeWidgetItem* node, bool expand) {
+void ExpandFully(QTreeView& tree, const QModelIndex& node, bool expand) {
     // Cases have no children: only the nodes above them are opened or closed.
-    if (node->childCount() == 0) return;
-    node->setExpanded(expand);
-    for (int i = 0; i < node->childCount(); ++i) ExpandFully(node->child(i), expand);
+    const CaseTreeModel& model = TreeModel(tree);
+    const int level = model.Level(node);
+    if ((level != 0 && level != 1) || model.rowCount(node) == 0) return;
+    tree.setExpanded(node, expand);
+    if (level == 0)
+        for (int i = 0; i < model.CategoryCount(); ++i) ExpandFully(tree, model.Category(i), expand);
 }

@@ -8,11 +8,12 @@
 #include <QSplitter>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <numeric>
 
 #include "widgets/birth/BirthPanel.h"
+#include "app/library/case_tree.h"
 #include "app/main/ChartPictureWidget.h"
 #include "widgets/fonts.h"
 #include "widgets/menu_items.h"
@@ -66,12 +67,9 @@ TFrmMain::TFrmMain(std::string programFolder, QWidget* parent)
 TFrmMain::~TFrmMain() = default;
 
 void TFrmMain::BuildLayout() {
-    Tree = new QTreeWidget(this);
+    Tree = NewCaseTree(store_, this);
     Tree->setObjectName(QStringLiteral("Tree"));
-    Tree->setHeaderHidden(true);
-    Tree->setIndentation(19);
-    Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Tree->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("命例")}));
+    treeModel_ = &TreeModel(*Tree);
 
     Redtbazi = new QTextEdit(this);
     GuardPaste(*Redtbazi);

@@ -7,16 +7,19 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cases/MDataBase.h"
+#include "cases/case_groups.h"
 #include "cases/case_record.h"
 #include "cases/search_criteria.h"
 #include "engine/symbols/records.h"
 
 class BirthPanel;
 class CBaZiEx;
+class CaseTreeModel;
 class ChartPictureWidget;
 class IniFile;
 class QAction;
@@ -25,8 +28,7 @@ class QPushButton;
 class QSplitter;
 class QTextEdit;
 class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 class TFrmMain : public QMainWindow {
     Q_OBJECT
@@ -131,6 +133,9 @@ private:
     void BuildCaseMenus(QMenu* file);
     QWidget* BuildCaseButtons();
     void TreeContextMenu(const QPoint& position);
+    // The live cases among the numbers grouped by category, behind a wait
+    // cursor and a progress dialog; std::nullopt when the user cancelled.
+    std::optional<CaseGroups> GroupCases(const std::vector<int>& numbers);
     void SaveOverSavedCase();
     void SaveNewCase();
     void ViewSavedCase(int number);
@@ -178,7 +183,8 @@ private:
     QToolButton* BtoNew;
     // ---- end of the case library
 
-    QTreeWidget* Tree;
+    QTreeView* Tree;
+    CaseTreeModel* treeModel_;
     QSplitter* Splitter1;
     QTextEdit* Redtbazi;
     ChartPictureWidget* ImgBaZi;

@@ -2,12 +2,15 @@
 // saved case with its stored report, "新建", and editing, moving and
 // deleting a case of the tree.
 #include <QTextEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <cstring>
+#include <optional>
 
 #include "widgets/birth/BirthPanel.h"
 #include "app/main/TFrmMain.h"
 #include "app/library/case_tree.h"
+#include "app/library/case_tree_model.h"
+#include "cases/case_groups.h"
 #include "widgets/long_work.h"
 #include "widgets/messages/message_box.h"
 #include "app/report/report_view_files.h"
@@ -36,14 +39,22 @@ QString NameOf(const CasePerson& person) { return QString::fromStdString(gbk::Re
 
 void TFrmMain::FillTree(const std::vector<int>& numbers) {
     // Cancelled, the tree keeps the cases it showed before.
-    LongWork work(this, QStringLiteral("正在列出命例……"), LongWork::Cancel::Offered);
-    FillCaseTree(*Tree, store_, numbers, [&](std::size_t done, std::size_t total) { return work.Step(done, total); });
+    if (std::optional<CaseGroups> groups = GroupCases(numbers)) ShowCaseGroups(*Tree, std::move(*groups));
 }
 
-int TFrmMain::SelectedCaseNumber() const {
-    const QTreeWidgetItem* node = SelectedNode(*Tree);
-    return node && NodeLevel(node) == 2 ? CaseNumberOfLabel(node->text(0)) : -1;
+std::optional<CaseGroups> TFrmMain::GroupCases(const std::vector<int>& numbers) {
+    // Grouped in a worker; the tree then shows the groups at once and reads
+    // the labels of the cases as they come into view.
+    std::optional<CaseGroups> groups;
+    LongWork work(this, QStringLiteral("正在列出命例……"), LongWork::Cancel::Offered);
+    work.RunInWorker([&] {
+        groups = GroupByCategory(store_, numbers, [&](long long, long long) { return !work.Cancelled(); });
+    });
+    if (work.Cancelled()) return std::nullopt;
+    return groups;
 }
+
+int TFrmMain::SelectedCaseNumber() const { return treeModel_->CaseNumber(SelectedNode(*Tree)); }
 
 CaseRecord* TFrmMain::CaseOnScreen(int number) {
     return savedCaseMode && savedCaseNumber == number ? &currentCase : nullptr;
@@ -71,7 +82,7 @@ void TFrmMain::SaveOverSavedCase() {
     // The record first: a library replaced by another program is not written into.
     if (!StoreWritten(this, store_, store_.WriteCase(savedCaseNumber, currentCase), CaseFileName(savedCaseNumber)))
         return;
-    if (QTreeWidgetItem* node = FindCaseNode(*Tree, savedCaseNumber)) SetCaseNode(node, currentCase, savedCaseNumber);
+    treeModel_->SetCase(savedCaseNumber, currentCase);
     if (!WriteReportFile(*Redtbazi, savedCaseFile)) {
         ReportNotWritten(this, ReportFileName(savedCaseNumber));
         return;
@@ -89,9 +100,10 @@ void TFrmMain::SaveNewCase() {
     if (!StoreWritten(this, store_, number >= 0, CaseFileName(0))) return;
     // The case is stored: its node is added even when its report could not be.
     if (!WriteReportFile(*Redtbazi, store_.ReportFile(number))) ReportNotWritten(this, ReportFileName(number));
-    QTreeWidgetItem* category = CategoryNode(*Tree, QString::fromStdString(gbk::ReadField(currentCase.category)));
-    AddCaseNode(category, currentCase, number);
-    category->setExpanded(true);
+    const QModelIndex category =
+        treeModel_->AddCategory(QString::fromStdString(gbk::ReadField(currentCase.category)));
+    treeModel_->AddCase(category, currentCase, number);
+    Tree->expand(category);
 }
 
 void TFrmMain::TmViewCaseClick() {
@@ -183,24 +195,24 @@ void TFrmMain::TmEditCaseClick() {
         onScreen->a = edited.a;
         std::memcpy(onScreen->note, edited.note, sizeof edited.note);
     }
-    if (QTreeWidgetItem* node = FindCaseNode(*Tree, number)) {
-        SetCaseNode(node, edited, number);
+    if (treeModel_->FindCase(number).isValid()) {
+        treeModel_->SetCase(number, edited);
         Messages().Notice(this, QStringLiteral("完成修改"), QStringLiteral("完成"), MessageIcon::Information);
     }
 }
 
 void TFrmMain::MoveCaseTo(int categoryPosition, const QString& category) {
-    QTreeWidgetItem* node = SelectedNode(*Tree);
+    const QModelIndex node = SelectedNode(*Tree);
     const int number = SelectedCaseNumber();
-    QTreeWidgetItem* target = RootNode(*Tree)->child(categoryPosition);
+    const QModelIndex target = treeModel_->Category(categoryPosition);
     CaseRecord record;
-    if (number < 0 || !target || !store_.ReadCase(number, record)) return;
+    if (number < 0 || !target.isValid() || !store_.ReadCase(number, record)) return;
     gbk::WriteField(record.category, category.toStdString());
     if (!StoreWritten(this, store_, store_.WriteCase(number, record), CaseFileName(number))) return;
     if (CaseRecord* onScreen = CaseOnScreen(number))
         std::memcpy(onScreen->category, record.category, sizeof record.category);
-    delete node;
-    AddCaseNode(target, record, number);
+    treeModel_->Remove(node);
+    treeModel_->AddCase(target, record, number);
 }
 
 void TFrmMain::TmDeleteCaseClick() {
@@ -209,8 +221,8 @@ void TFrmMain::TmDeleteCaseClick() {
         Messages().Plain(this, QStringLiteral("请先选择一个命例！"));
         return;
     }
-    QTreeWidgetItem* node = SelectedNode(*Tree);
-    const QString name = node->text(0).section(u' ', 0, 0);
+    const QModelIndex node = SelectedNode(*Tree);
+    const QString name = node.data().toString().section(u' ', 0, 0);
     if (!Messages().Ask(this, QStringLiteral("确定要删除“") + name + QStringLiteral("”这个命例吗？"),
                         QStringLiteral("注意"), MessageIcon::Warning, false))
         return;
@@ -220,7 +232,7 @@ void TFrmMain::TmDeleteCaseClick() {
         return;
     if (!StoreWritten(this, store_, store_.DeleteCase(number), CaseFileName(number))) return;
     filecopy::RemoveFile(onScreen ? savedCaseFile : store_.ReportFile(number));
-    delete node;
+    treeModel_->Remove(node);
     // The slot is gone: a later save must not write into it.
     if (onScreen) LeaveSavedCase();
 }

@@ -7,11 +7,12 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "app/main/TFrmMain.h"
 #include "app/library/case_tree.h"
+#include "app/library/case_tree_model.h"
 #include "widgets/menu_items.h"
 
 namespace {
@@ -97,7 +98,7 @@ void TFrmMain::BuildCaseMenus(QMenu* file) {
     Tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Tree, &QWidget::customContextMenuRequested, this, &TFrmMain::TreeContextMenu);
     Tree->viewport()->installEventFilter(new RightClickKeepsSelection(Tree));
-    connect(Tree, &QTreeWidget::itemDoubleClicked, this, &TFrmMain::TmViewCaseClick);
+    connect(Tree, &QTreeView::doubleClicked, this, &TFrmMain::TmViewCaseClick);
 }
 
 QWidget* TFrmMain::BuildCaseButtons() {
@@ -135,9 +136,9 @@ void TFrmMain::TreeContextMenu(const QPoint& position) {
 }
 
 bool TFrmMain::UpdatePopMingLi() {
-    QTreeWidgetItem* node = SelectedNode(*Tree);
-    if (!node) return false;
-    const int level = NodeLevel(node);
+    const QModelIndex node = SelectedNode(*Tree);
+    if (!node.isValid()) return false;
+    const int level = treeModel_->Level(node);
     auto enable = [this](const char* name, bool on) {
         findChild<QAction*>(QString::fromLatin1(name))->setEnabled(on);
     };
@@ -147,11 +148,10 @@ bool TFrmMain::UpdatePopMingLi() {
 
     moveMenu_->clear();
     if (level != 2) return true;
-    QTreeWidgetItem* root = RootNode(*Tree);
-    for (int i = 0; i < root->childCount(); ++i) {
-        QTreeWidgetItem* category = root->child(i);
-        if (category == node->parent()) continue;
-        const QString name = category->text(0);
+    for (int i = 0; i < treeModel_->CategoryCount(); ++i) {
+        const QModelIndex category = treeModel_->Category(i);
+        if (category == node.parent()) continue;
+        const QString name = category.data().toString();
         connect(moveMenu_->addAction(Caption(name)), &QAction::triggered, this,
                 [this, i, name] { MoveCaseTo(i, name); });
     }

@@ -2,12 +2,14 @@
 // "增加类别", "修改类名", "删除类别", "编辑类别文件", "查找", "显示全部命例",
 // "展开" and "收缩".
 #include <QInputDialog>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <cstring>
+#include <numeric>
+#include <optional>
 
 #include "app/main/TFrmMain.h"
 #include "app/library/case_tree.h"
-#include "widgets/long_work.h"
+#include "app/library/case_tree_model.h"
 #include "widgets/messages/message_box.h"
 #include "widgets/messages/write_failure.h"
 #include "app/case_dialogs/TFrmClassEdit.h"
@@ -43,30 +45,29 @@ void TFrmMain::TmAddClassClick() {
     const QString name =
         AskCategoryName(QStringLiteral("新建类别"), QStringLiteral("请输入新建类别名："), QStringLiteral("新类别"));
     if (name.isEmpty()) return;
-    if (QTreeWidgetItem* existing = FindCategoryNode(*Tree, name)) {
+    if (const QModelIndex existing = treeModel_->FindCategory(name); existing.isValid()) {
         Messages().Notice(this, QStringLiteral("已有这个类别了！"), kHint, MessageIcon::Warning);
-        Tree->setCurrentItem(existing);
+        Tree->setCurrentIndex(existing);
         return;
     }
-    CategoryNode(*Tree, name);
+    treeModel_->AddCategory(name);
     Written(this, AppendCategory(*settings_, name.toStdString()), kSettingsFileName);
 }
 
 void TFrmMain::TmRenameClassClick() {
-    QTreeWidgetItem* node = SelectedNode(*Tree);
-    if (!node || NodeLevel(node) != 1) return;
-    const QString oldName = node->text(0);
+    const QModelIndex node = SelectedNode(*Tree);
+    if (treeModel_->Level(node) != 1) return;
+    const QString oldName = node.data().toString();
     const QString name =
         AskCategoryName(QStringLiteral("修改类别名"), QStringLiteral("请输入新的类别名："), oldName);
     if (name.isEmpty()) return;
-    if (QTreeWidgetItem* existing = FindCategoryNode(*Tree, name)) {
+    if (const QModelIndex existing = treeModel_->FindCategory(name); existing.isValid()) {
         Messages().Notice(this, QStringLiteral("已有这个类别了，请另起一个名称！"), kHint, MessageIcon::Warning);
-        Tree->setCurrentItem(existing);
+        Tree->setCurrentIndex(existing);
         return;
     }
     bool written = true;
-    for (int i = 0; i < node->childCount(); ++i) {
-        const int number = CaseNumberOfLabel(node->child(i)->text(0));
+    for (const int number : treeModel_->CasesOf(node)) {
         CaseRecord record;
         if (!store_.ReadCase(number, record)) continue;
         gbk::WriteField(record.category, name.toStdString());
@@ -76,24 +77,23 @@ void TFrmMain::TmRenameClassClick() {
     }
     StoreWritten(this, store_, written, kCaseFiles);
     Written(this, RenameCategory(*settings_, oldName.toStdString(), name.toStdString()), kSettingsFileName);
-    node->setText(0, name);
+    treeModel_->RenameCategory(node, name);
 }
 
 void TFrmMain::TmDeleteClassClick() {
-    QTreeWidgetItem* node = SelectedNode(*Tree);
-    if (!node || NodeLevel(node) != 1) return;
-    if (!Messages().Ask(this, QStringLiteral("确定要删除“") + node->text(0) + QStringLiteral("”这个类别吗？"),
+    const QModelIndex node = SelectedNode(*Tree);
+    if (treeModel_->Level(node) != 1) return;
+    if (!Messages().Ask(this, QStringLiteral("确定要删除“") + node.data().toString() + QStringLiteral("”这个类别吗？"),
                         QStringLiteral("注意"), MessageIcon::Warning))
         return;
     bool deleted = true;
     bool caseOnScreen = false;
-    for (int i = 0; i < node->childCount(); ++i) {
-        const int number = CaseNumberOfLabel(node->child(i)->text(0));
+    for (const int number : treeModel_->CasesOf(node)) {
         deleted = store_.DeleteCase(number) && deleted;
         caseOnScreen = caseOnScreen || CaseOnScreen(number);
     }
     StoreWritten(this, store_, deleted, kCaseFiles);
-    delete node;
+    treeModel_->Remove(node);
     // As when the case on screen is deleted by itself.
     if (caseOnScreen) LeaveSavedCase();
 }
@@ -110,26 +110,25 @@ void TFrmMain::TmFindClick() {
 }
 
 void TFrmMain::TmShowAllClick() {
-    if (store_.CaseCount() == 0) {
+    const int slotCount = store_.CaseCount();
+    if (slotCount == 0) {
         Messages().Plain(this, QStringLiteral("没有记录，无从查找。"));
         return;
     }
-    std::vector<int> numbers;
-    {
-        LongWork work(this, QStringLiteral("正在查找命例……"), LongWork::Cancel::NotOffered);
-        work.RunInWorker([&] { store_.FindCases(SearchCriteria{}, numbers); });
-    }
-    if (numbers.empty())
+    // Every slot listed: the grouping passes over the deleted ones, so one
+    // pass over the store finds and groups every live case, as a search
+    // without conditions followed by filling the tree would in two.
+    std::vector<int> numbers(static_cast<std::size_t>(slotCount));
+    std::iota(numbers.begin(), numbers.end(), 0);
+    std::optional<CaseGroups> groups = GroupCases(numbers);
+    if (!groups) return;
+    if (groups->empty())
         Messages().Notice(this, QStringLiteral("没有找到符合条件的命例。"), QStringLiteral("信息"),
                           MessageIcon::Information);
     else
-        FillTree(numbers);
+        ShowCaseGroups(*Tree, std::move(*groups));
 }
 
-void TFrmMain::TmExpandClick() {
-    if (QTreeWidgetItem* node = SelectedNode(*Tree); node && NodeLevel(node) != 2) ExpandFully(node, true);
-}
+void TFrmMain::TmExpandClick() { ExpandFully(*Tree, SelectedNode(*Tree), true); }
 
-void TFrmMain::TmCollapseClick() {
-    if (QTreeWidgetItem* node = SelectedNode(*Tree); node && NodeLevel(node) != 2) ExpandFully(node, false);
-}
+void TFrmMain::TmCollapseClick() { ExpandFully(*Tree, SelectedNode(*Tree), false); }

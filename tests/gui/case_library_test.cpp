@@ -6,21 +6,30 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "app/main/ChartPictureWidget.h"
 #include "app/main/TFrmMain.h"
 #include "widgets/messages/scripted_messages.h"
 #include "cases/MDataBase.h"
 #include "app/case_dialogs/TFrmFenLei.h"
+#include "app/case_dialogs/TFrmSearch.h"
+#include "cases/store_layout.h"
+#include "widgets/long_work.h"
 #include "cases/category_list.h"
 #include "gui_fixture.h"
 #include "modal_dialogs.h"
 #include "richtext/report_file.h"
+#include "tree_nodes.h"
 
 namespace fs = std::filesystem;
 
@@ -62,12 +71,6 @@ std::string ReportText(const std::string& path) {
     return richtext::PlainText(doc);
 }
 
-QStringList Texts(const QTreeWidgetItem* node) {
-    QStringList texts;
-    for (int i = 0; i < node->childCount(); ++i) texts << node->child(i)->text(0);
-    return texts;
-}
-
 // A main window on its own program folder whose store holds the given cases
 // when the window starts.
 struct Library {
@@ -85,13 +88,13 @@ struct Library {
     }
     template <typename T>
     T* Get(const char* name) { return Child<T>(window.get(), name); }
-    QTreeWidget* Tree() { return Get<QTreeWidget>("Tree"); }
-    QTreeWidgetItem* Root() { return Tree()->topLevelItem(0); }
+    QTreeView* Tree() { return Get<QTreeView>("Tree"); }
+    TreeNode Root() { return RootOf(Tree()); }
     QTextEdit* View() { return Get<QTextEdit>("Redtbazi"); }
     QAction* Item(const char* name) { return Get<QAction>(name); }
     void Trigger(const char* name) { Item(name)->trigger(); }
-    void Select(QTreeWidgetItem* node) { Tree()->setCurrentItem(node); }
-    QTreeWidgetItem* CaseNode(int category, int index) { return Root()->child(category)->child(index); }
+    void Select(const TreeNode& node) { Tree()->setCurrentIndex(node.index()); }
+    TreeNode CaseNode(int category, int index) { return Root().child(category).child(index); }
     void View(int category, int index) {
         Select(CaseNode(category, index));
         Trigger("TmViewCase");
@@ -120,18 +123,18 @@ private slots:
         std::vector<CaseRecord> cases = {Case("甲一", "朋友"), Case("乙二", "客户", false), Case("丙三", "朋友")};
         cases[1].a = Person("乙二", -1, 5, 3, false, true, true);  // lunar leap month of 2 BC
         Library lib(cases);
-        QTreeWidgetItem* root = lib.Root();
-        QCOMPARE(lib.Tree()->topLevelItemCount(), 1);
-        QCOMPARE(root->text(0), QStringLiteral("命例"));
-        QVERIFY(root->isExpanded());
+        TreeNode root = lib.Root();
+        QCOMPARE(lib.Tree()->model()->rowCount(), 1);
+        QCOMPARE(root.text(), QStringLiteral("命例"));
+        QVERIFY(root.isExpanded());
         QCOMPARE(Texts(root), (QStringList{"朋友", "客户"}));
-        QCOMPARE(Texts(root->child(0)), (QStringList{"甲一  公1980-5-17|0", "丙三  公1980-5-17|2"}));
-        QCOMPARE(Texts(root->child(1)), (QStringList{"乙二  农闰-2-5-3|1"}));
-        QVERIFY(!root->child(0)->isExpanded());
+        QCOMPARE(Texts(root.child(0)), (QStringList{"甲一  公1980-5-17|0", "丙三  公1980-5-17|2"}));
+        QCOMPARE(Texts(root.child(1)), (QStringList{"乙二  农闰-2-5-3|1"}));
+        QVERIFY(!root.child(0).isExpanded());
         QCOMPARE(lib.Get<QToolButton>("SbtoSave")->text(), QStringLiteral("存新"));
 
         // Double-clicking a category views nothing.
-        emit lib.Tree()->itemDoubleClicked(root->child(0), 0);
+        emit lib.Tree()->doubleClicked(root.child(0).index());
         QCOMPARE(lib.Shown(), QStringList{"请先选择一个命例！"});
         QCOMPARE(lib.messages.shown[0].caption, QStringLiteral("澄岚八字合婚V1.0"));
     }
@@ -139,14 +142,53 @@ private slots:
     void startShowsTheFirst300SlotsAndShowAllEveryCase() {
         std::vector<CaseRecord> cases(320, Case("某", "类"));
         Library lib(cases);
-        QCOMPARE(lib.Root()->child(0)->childCount(), 300);
+        QCOMPARE(lib.Root().child(0).childCount(), 300);
         MDataBase store;
         store.Open(lib.folder.Folder(), 0);
         store.DeleteCase(5);
         lib.Select(lib.Root());
         lib.Trigger("TmShowAll");
-        QCOMPARE(lib.Root()->child(0)->childCount(), 319);
-        QCOMPARE(lib.CaseNode(0, 318)->text(0), QStringLiteral("某  公1980-5-17|319"));
+        QCOMPARE(lib.Root().child(0).childCount(), 319);
+        QCOMPARE(lib.CaseNode(0, 318).text(), QStringLiteral("某  公1980-5-17|319"));
+    }
+
+    void cancellingASearchLeavesTheTreeAsItWas() {
+        Library lib({Case("甲", "朋友"), Case("乙", "客户"), Case("丙", "朋友")});
+        // A second data file that is a named pipe: the search waits at it
+        // until the test lets it go, long enough for its progress dialog.
+        const std::string pipe = lib.folder.Path("dat/bazi1.dat");
+        QCOMPARE(mkfifo(pipe.c_str(), 0600), 0);
+        {
+            std::fstream first(lib.folder.Path("dat/bazi0.dat"), std::ios::in | std::ios::out | std::ios::binary);
+            const HeaderBytes h = EncodeHeader({0, kRecordsPerFile + 1, 0, 0, 2});
+            first.write(reinterpret_cast<const char*>(h.data()), h.size());
+        }
+        auto letGo = [pipe] {
+            const int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) close(fd);
+        };
+        QTimer::singleShot(10000, letGo);  // should the dialog never come
+        const QStringList before = Texts(lib.Root()) + Texts(lib.Root().child(0));
+
+        bool cancelOffered = false, stillOpen = false;
+        lib.messages.answers = {true};  // a search that went on would be shown
+        WhenModal<TFrmSearch>([&](TFrmSearch* search) {
+            Child<QLineEdit>(search, "Edtname")->setText(QStringLiteral("甲"));
+            WhenModal<QProgressDialog>([&](QProgressDialog* progress) {
+                QPushButton* cancel = progress->findChild<QPushButton*>();
+                cancelOffered = cancel && cancel->isVisible();
+                if (cancel) cancel->click();
+                letGo();
+            }, 2 * LongWork::kDialogDelayMs);
+            Child<QPushButton>(search, "BtnFind")->click();
+            stillOpen = search->isVisible();
+            Child<QPushButton>(search, "BtnClose")->click();
+        });
+        lib.Trigger("TmFind");
+        QVERIFY(cancelOffered);
+        QVERIFY(stillOpen);
+        QCOMPARE(lib.Shown(), QStringList{});
+        QCOMPARE(Texts(lib.Root()) + Texts(lib.Root().child(0)), before);
     }
 
     void showAllOnAnEmptyOrAllDeletedStore() {
@@ -181,8 +223,8 @@ private slots:
 
         QCOMPARE(lib.Shown().size(), 1);
         QCOMPARE(Texts(lib.Root()), QStringList{"同事"});
-        QCOMPARE(Texts(lib.Root()->child(0)), (QStringList{"张三  公1980-5-17|0", "张三  公1980-5-17|1"}));
-        QVERIFY(lib.Root()->child(0)->isExpanded());
+        QCOMPARE(Texts(lib.Root().child(0)), (QStringList{"张三  公1980-5-17|0", "张三  公1980-5-17|1"}));
+        QVERIFY(lib.Root().child(0).isExpanded());
         QVERIFY(!lib.window->SavedCaseMode());
         QCOMPARE(lib.window->Store().CaseCount(), 2);
         CaseRecord stored;
@@ -204,7 +246,7 @@ private slots:
         lib.window->SaveCase();
         QCOMPARE(lib.Shown(), QStringList{"命例已保存，但无法写入报告文件bazi_f/0.rtf，报告文本没有保存。"});
         QCOMPARE(lib.window->Store().CaseCount(), 1);
-        QCOMPARE(Texts(lib.Root()->child(0)), QStringList{"张三  公1980-5-17|0"});
+        QCOMPARE(Texts(lib.Root().child(0)), QStringList{"张三  公1980-5-17|0"});
     }
 
     void windowOpenWhileAnotherProgramReplacesTheLibraryWritesNothing() {
@@ -311,10 +353,10 @@ private slots:
         lib.messages.answers = {false};
         lib.window->SaveCase();
         QCOMPARE(lib.Shown(), QStringList{"要修改“张三丰”这条记录吗？"});
-        QCOMPARE(lib.CaseNode(0, 0)->text(0), QStringLiteral("张三  公1980-5-17|0"));
+        QCOMPARE(lib.CaseNode(0, 0).text(), QStringLiteral("张三  公1980-5-17|0"));
         lib.messages.answers = {true};
         lib.window->SaveCase();
-        QCOMPARE(lib.CaseNode(0, 0)->text(0), QStringLiteral("张三丰  公1979-5-17|0"));
+        QCOMPARE(lib.CaseNode(0, 0).text(), QStringLiteral("张三丰  公1979-5-17|0"));
         QCOMPARE(lib.window->Store().CaseCount(), 1);
         CaseRecord stored;
         QVERIFY(lib.window->Store().ReadCase(0, stored));
@@ -335,13 +377,13 @@ private slots:
         lib.messages.answers = {true, false};
         lib.Trigger("TmDeleteCase");
         QCOMPARE(lib.messages.shown.last().text, QStringLiteral("确定要删除当前正在查看的命例吗？"));
-        QCOMPARE(lib.Root()->child(0)->childCount(), 2);
+        QCOMPARE(lib.Root().child(0).childCount(), 2);
         QVERIFY(lib.window->ChartReady());
 
         QVERIFY(lib.Get<ChartPictureWidget>("ImgBaZi")->Picture().valid);
         lib.messages.answers = {true, true};
         lib.Trigger("TmDeleteCase");
-        QCOMPARE(Texts(lib.Root()->child(0)), QStringList{"李四  公1980-5-17|1"});
+        QCOMPARE(Texts(lib.Root().child(0)), QStringList{"李四  公1980-5-17|1"});
         QVERIFY(lib.View()->toPlainText().isEmpty());
         QVERIFY2(!lib.Get<ChartPictureWidget>("ImgBaZi")->Picture().valid, "the deleted couple's picture is gone");
         QVERIFY(!lib.window->ChartReady());
@@ -358,7 +400,7 @@ private slots:
         lib.Select(lib.CaseNode(0, 0));
         lib.Trigger("TmDeleteCase");
         QCOMPARE(lib.Shown(), QStringList{"确定要删除“李四”这个命例吗？"});
-        QCOMPARE(lib.Root()->child(0)->childCount(), 0);
+        QCOMPARE(lib.Root().child(0).childCount(), 0);
     }
 
     void theDeleteKeyDeletesTheSelectedCaseOnlyFromTheTree() {
@@ -371,7 +413,7 @@ private slots:
         lib.messages.answers = {true};
         QTest::keyClick(lib.Tree(), Qt::Key_Delete);
         QCOMPARE(lib.Shown(), QStringList{"确定要删除“张三”这个命例吗？"});
-        QCOMPARE(lib.Root()->child(0)->childCount(), 0);
+        QCOMPARE(lib.Root().child(0).childCount(), 0);
     }
 
     void popupItemsFollowTheSelectedLevel_data() {
@@ -390,7 +432,7 @@ private slots:
         QFETCH(QString, enabled);
         Library lib({Case("甲", "朋友"), Case("乙", "客户"), Case("丙", "同学")});
         QVERIFY(!lib.window->UpdatePopMingLi());  // nothing selected
-        QTreeWidgetItem* nodes[] = {lib.Root(), lib.Root()->child(1), lib.CaseNode(1, 0)};
+        TreeNode nodes[] = {lib.Root(), lib.Root().child(1), lib.CaseNode(1, 0)};
         lib.Select(nodes[level]);
         QVERIFY(lib.window->UpdatePopMingLi());
         QStringList on;
@@ -404,11 +446,11 @@ private slots:
 
     void rightClickKeepsTheSelection() {
         Library lib({Case("甲", "朋友"), Case("乙", "客户")});
-        lib.Root()->child(1)->setExpanded(true);
-        lib.Select(lib.Root()->child(0));
-        const QRect other = lib.Tree()->visualItemRect(lib.CaseNode(1, 0));
+        lib.Root().child(1).setExpanded(true);
+        lib.Select(lib.Root().child(0));
+        const QRect other = lib.Tree()->visualRect(lib.CaseNode(1, 0).index());
         QTest::mouseClick(lib.Tree()->viewport(), Qt::RightButton, {}, other.center());
-        QCOMPARE(lib.Tree()->selectedItems(), QList<QTreeWidgetItem*>{lib.Root()->child(0)});
+        QCOMPARE(SelectedNodes(lib.Tree()), QList<TreeNode>{lib.Root().child(0)});
     }
 
     void movingACaseRefreshesTheCaseOnScreen() {
@@ -417,8 +459,8 @@ private slots:
         lib.Select(lib.CaseNode(0, 0));
         QVERIFY(lib.window->UpdatePopMingLi());
         lib.Get<QMenu>("MenuMoveTo")->actions().first()->trigger();
-        QCOMPARE(lib.Root()->child(0)->childCount(), 0);
-        QCOMPARE(Texts(lib.Root()->child(1)), (QStringList{"乙  公1980-5-17|1", "甲  公1980-5-17|0"}));
+        QCOMPARE(lib.Root().child(0).childCount(), 0);
+        QCOMPARE(Texts(lib.Root().child(1)), (QStringList{"乙  公1980-5-17|1", "甲  公1980-5-17|0"}));
         QCOMPARE(gbk::ReadField(lib.window->CurrentCase().category), std::string("客户"));
         // "存旧" afterwards keeps the new category.
         lib.messages.answers = {true};
@@ -431,14 +473,14 @@ private slots:
     void categoriesDifferingOnlyInLetterCaseAreOneNode() {
         Library lib({Case("甲", "vip"), Case("乙", "朋友"), Case("丙", "VIP"), Case("丁", "Vip")});
         QCOMPARE(Texts(lib.Root()), (QStringList{"vip", "朋友"}));
-        QCOMPARE(lib.Root()->child(0)->childCount(), 3);
+        QCOMPARE(lib.Root().child(0).childCount(), 3);
 
         lib.Select(lib.Root());
         AnswerInputBox(QStringLiteral(" VIP "));
         lib.Trigger("TmAddClass");
         QCOMPARE(lib.Shown(), QStringList{"已有这个类别了！"});
         QCOMPARE(lib.messages.shown[0].icon, MessageIcon::Warning);
-        QCOMPARE(lib.Tree()->selectedItems(), QList<QTreeWidgetItem*>{lib.Root()->child(0)});
+        QCOMPARE(SelectedNodes(lib.Tree()), QList<TreeNode>{lib.Root().child(0)});
 
         // Renaming to its own name, in any case, is refused.
         AnswerInputBox(QStringLiteral("Vip"));
@@ -451,7 +493,7 @@ private slots:
         ChooseCategory(QStringLiteral("VIP"));
         lib.window->SaveCase();
         QCOMPARE(Texts(lib.Root()), (QStringList{"vip", "朋友"}));
-        QCOMPARE(lib.Root()->child(0)->childCount(), 4);
+        QCOMPARE(lib.Root().child(0).childCount(), 4);
     }
 
     void categoryNamesOfSixCharactersAtMost_data() {
@@ -482,11 +524,11 @@ private slots:
 
         // Renaming checks the name the same way.
         if (accepted) return;
-        lib.Select(lib.Root()->child(0));
+        lib.Select(lib.Root().child(0));
         AnswerInputBox(name);
         lib.Trigger("TmRenameClass");
         QCOMPARE(lib.messages.shown.last().text, QStringLiteral("类别名不能为空，并且最多可以有6个汉字！"));
-        QCOMPARE(lib.Root()->child(0)->text(0), QStringLiteral("朋友"));
+        QCOMPARE(lib.Root().child(0).text(), QStringLiteral("朋友"));
     }
 
     void renamingACategoryRewritesItsCasesAndTheList() {
@@ -494,7 +536,7 @@ private slots:
         IniFile settings = lib.folder.Settings();
         RewriteCategoryList(settings, {"客户", "朋友"});
         lib.View(0, 1);
-        lib.Select(lib.Root()->child(0));
+        lib.Select(lib.Root().child(0));
         AnswerInputBox(QStringLiteral("老友"));
         lib.Trigger("TmRenameClass");
         QCOMPARE(Texts(lib.Root()), (QStringList{"老友", "客户"}));

@@ -1,23 +1,28 @@
-// Filling the case tree from a store of a few thousand cases: the same
-// categories, order and counts as the streamed listing, a fill stopped by its
-// progress leaving the tree as it was, and a cut-off data file in the middle
-// of a large store passed over by the tree as by the listing.
+// The case tree over a store of a few thousand cases: the same categories,
+// order and counts as the streamed listing, every label read lazily equal to
+// the one built from the listed record, a grouping stopped by its progress
+// leaving the tree as it was, and a damaged record or a cut-off data file in
+// the middle of a large store passed over by the tree as by the listing.
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/library/case_tree.h"
+#include "app/library/case_tree_model.h"
 #include "cases/MDataBase.h"
+#include "cases/case_groups.h"
 #include "cases/case_listing.h"
 #include "cases/store_layout.h"
 #include "engine/base/gbk_codec.h"
+#include "tree_nodes.h"
 
 namespace {
 
@@ -56,10 +61,10 @@ std::string HeaderFor(int32_t slotCount, int16_t files) {
     return std::string(reinterpret_cast<const char*>(h.data()), h.size());
 }
 
-Summary TreeSummary(const QTreeWidget& tree) {
+Summary TreeSummary(QTreeView& tree) {
     Summary s;
-    QTreeWidgetItem* root = RootNode(tree);
-    for (int i = 0; root && i < root->childCount(); ++i) s.emplace_back(root->child(i)->text(0), root->child(i)->childCount());
+    const TreeNode root = RootOf(&tree);
+    for (int i = 0; i < root.childCount(); ++i) s.emplace_back(root.child(i).text(), root.child(i).childCount());
     return s;
 }
 
@@ -81,6 +86,9 @@ std::vector<int> AllNumbers(const MDataBase& store) {
     return numbers;
 }
 
+// The record number that a case node's label ends in.
+int LabelNumber(const TreeNode& node) { return node.text().section(u'|', -1).toInt(); }
+
 }  // namespace
 
 class CaseTreeFillTest : public QObject {
@@ -88,61 +96,111 @@ class CaseTreeFillTest : public QObject {
 
     QTemporaryDir dir_;
     std::string folder_;
+    MDataBase store_;
+    std::unique_ptr<QTreeView> tree_;
 
     std::string DataPath(int k) const { return folder_ + "dat/bazi" + std::to_string(k) + ".dat"; }
 
+    // The store written into the test's folder, and a tree over it.
+    void OpenStore() {
+        QVERIFY(store_.Open(folder_, 0, MDataBase::Access::ReadOnly));
+        tree_.reset(NewCaseTree(store_, nullptr));
+    }
+
+    // The tree of the live cases among the numbers, as the window fills it.
+    void Fill(const std::vector<int>& numbers) {
+        std::optional<CaseGroups> groups = GroupByCategory(store_, numbers);
+        QVERIFY(groups);
+        ShowCaseGroups(*tree_, std::move(*groups));
+    }
+
+    // A store of that many sample cases in one data file, every case shown.
+    void ShowAllOf(int cases) {
+        WriteFile(DataPath(0), HeaderFor(cases, 1) + Records(0, cases));
+        OpenStore();
+        Fill(AllNumbers(store_));
+    }
+
 private slots:
     void init() {
+        tree_.reset();
         folder_ = dir_.path().toStdString() + "/" + QTest::currentTestFunction() + "/";
         std::filesystem::create_directories(folder_ + "dat");
     }
 
     void AFewThousandCasesAsTheListingGroupsThem() {
-        constexpr int kCases = 5000;
-        WriteFile(DataPath(0), HeaderFor(kCases, 1) + Records(0, kCases));
-        MDataBase store;
-        QVERIFY(store.Open(folder_, 0, MDataBase::Access::ReadOnly));
-        QTreeWidget tree;
-        std::size_t calls = 0;
-        QVERIFY(FillCaseTree(tree, store, AllNumbers(store), [&](std::size_t, std::size_t) { return ++calls > 0; }));
-        const Summary listed = ListingSummary(store);
+        ShowAllOf(5000);
+        const Summary listed = ListingSummary(store_);
         QCOMPARE(listed.size(), std::size_t{5});
-        QCOMPARE(TreeSummary(tree), listed);
-        QVERIFY(calls > 0);
+        QCOMPARE(TreeSummary(*tree_), listed);
+        const TreeNode root = RootOf(tree_.get());
+        QVERIFY(root.isExpanded());
+        QVERIFY(!root.child(0).isExpanded());
         // Cases in record order within their category.
-        QTreeWidgetItem* first = RootNode(tree)->child(0);
-        QVERIFY(CaseNumberOfLabel(first->child(0)->text(0)) < CaseNumberOfLabel(first->child(1)->text(0)));
+        QVERIFY(LabelNumber(root.child(0).child(0)) < LabelNumber(root.child(0).child(1)));
+    }
+
+    void EveryLabelReadLazilyIsTheListedRecords() {
+        // More cases than the model keeps labels of, read from both ends.
+        ShowAllOf(20000);
+        std::map<int, std::pair<QString, bool>> listed;
+        StreamCases(store_, ListingScope::Matching, {}, [&](int n, const CaseRecord& r) {
+            listed[n] = {CaseLabel(r, n), r.a.male != 0};
+        });
+        const CaseTreeModel& model = TreeModel(*tree_);
+        const TreeNode root = RootOf(tree_.get());
+        std::size_t shown = 0;
+        for (int c = 0; c < root.childCount(); ++c) {
+            const TreeNode category = root.child(c);
+            for (int i = category.childCount() - 1; i >= 0; --i, ++shown) {
+                const QModelIndex node = category.child(i).index();
+                const int number = model.CaseNumber(node);
+                QCOMPARE(node.data().toString(), listed.at(number).first);
+                const QIcon picture = node.data(Qt::DecorationRole).value<QIcon>();
+                const QIcon expected = TreeImageIcon(listed.at(number).second ? kImageMale : kImageFemale);
+                QCOMPARE(picture.pixmap(16).toImage(), expected.pixmap(16).toImage());
+            }
+        }
+        QCOMPARE(shown, listed.size());
     }
 
     void StoppedFillLeavesTheTreeAsItWas() {
         WriteFile(DataPath(0), HeaderFor(9000, 1) + Records(0, 9000));
-        MDataBase store;
-        QVERIFY(store.Open(folder_, 0, MDataBase::Access::ReadOnly));
-        QTreeWidget tree;
-        QVERIFY(FillCaseTree(tree, store, {1, 2, 3}));
-        const Summary before = TreeSummary(tree);
-        QVERIFY(!FillCaseTree(tree, store, AllNumbers(store), [](std::size_t, std::size_t) { return false; }));
-        QCOMPARE(TreeSummary(tree), before);
-        QCOMPARE(tree.topLevelItemCount(), 1);
+        OpenStore();
+        Fill({1, 2, 3});
+        const Summary before = TreeSummary(*tree_);
+        long long asked = 0;
+        QVERIFY(!GroupByCategory(store_, AllNumbers(store_), [&](long long done, long long total) {
+            asked = total;
+            return done < 4096;
+        }));
+        QCOMPARE(asked, 9000LL);
+        QCOMPARE(TreeSummary(*tree_), before);
+        QCOMPARE(tree_->model()->rowCount(), 1);
     }
 
-    void CutOffFileInTheMiddleIsPassedOverAsByTheListing() {
-        // A full first file, a second cut off inside its 301st record, a third of 40 cases.
-        WriteFile(DataPath(0), HeaderFor(2 * kRecordsPerFile + 40, 3) + Records(0, kRecordsPerFile));
+    void DamageInTheMiddleIsPassedOverAsByTheListing() {
+        // A full first file holding a record whose deleted flag is neither 0
+        // nor 1, a second cut off inside its 301st record, a third of 40 cases.
+        constexpr int kDamaged = 30001;
+        std::string first = HeaderFor(2 * kRecordsPerFile + 40, 3) + Records(0, kRecordsPerFile);
+        first[kStoreHeaderSize + kDamaged * kCaseRecordSize + caselayout::kDeleted] = '\x07';
+        WriteFile(DataPath(0), first);
         WriteFile(DataPath(1), Records(kRecordsPerFile, 300) + std::string(600, '\x01'));
         WriteFile(DataPath(2), Records(2 * kRecordsPerFile, 40));
-        MDataBase store;
-        QVERIFY(store.Open(folder_, 0, MDataBase::Access::ReadOnly));
-        QTreeWidget tree;
-        QVERIFY(FillCaseTree(tree, store, AllNumbers(store)));
-        QCOMPARE(TreeSummary(tree), ListingSummary(store));
+        OpenStore();
+        Fill(AllNumbers(store_));
+        QCOMPARE(TreeSummary(*tree_), ListingSummary(store_));
         int shown = 0;
-        for (const auto& [name, count] : TreeSummary(tree)) shown += count;
-        const int live = StreamCases(store, ListingScope::Matching, {}, [](int, const CaseRecord&) {});
+        for (const auto& [name, count] : TreeSummary(*tree_)) shown += count;
+        const int live = StreamCases(store_, ListingScope::Matching, {}, [](int, const CaseRecord&) {});
         QCOMPARE(shown, live);
-        QVERIFY(FindCaseNode(tree, kRecordsPerFile + 299) || Sample(kRecordsPerFile + 299).deleted);
-        QVERIFY(!FindCaseNode(tree, kRecordsPerFile + 300));
-        QVERIFY(FindCaseNode(tree, 2 * kRecordsPerFile + 1));
+        const CaseTreeModel& model = TreeModel(*tree_);
+        QVERIFY(!model.FindCase(kDamaged).isValid());
+        QVERIFY(model.FindCase(kDamaged + 1).isValid());
+        QVERIFY(model.FindCase(kRecordsPerFile + 299).isValid() || Sample(kRecordsPerFile + 299).deleted);
+        QVERIFY(!model.FindCase(kRecordsPerFile + 300).isValid());
+        QVERIFY(model.FindCase(2 * kRecordsPerFile + 1).isValid());
     }
 };
 

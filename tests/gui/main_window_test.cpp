@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTreeWidget>
 
 #include "app/main/ChartPictureWidget.h"
 #include "app/main/TFrmMain.h"
@@ -15,6 +14,7 @@
 #include "engine/chart/CBaZiEx.h"
 #include "gui_fixture.h"
 #include "report_looks.h"
+#include "tree_nodes.h"
 #include "engine/places/place_list.h"
 
 namespace {
@@ -66,9 +66,9 @@ private slots:
     void layoutAndTitle() {
         Window w;
         QCOMPARE(w.window.windowTitle(), QStringLiteral("澄岚八字合婚V1.0"));
-        auto* tree = w.Get<QTreeWidget>("Tree");
-        QCOMPARE(tree->topLevelItemCount(), 1);
-        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("命例"));
+        auto* tree = w.Get<QTreeView>("Tree");
+        QCOMPARE(tree->model()->rowCount(), 1);
+        QCOMPARE(RootOf(tree).text(), QStringLiteral("命例"));
         QCOMPARE(w.Get<QWidget>("ImgBaZi")->width(), 118);
         QCOMPARE(w.Get<QWidget>("InputBar")->height(), 56);
         QVERIFY(w.View()->toPlainText().isEmpty());

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <filesystem>
 #include <map>
 
@@ -16,6 +15,7 @@
 #include "engine/base/data_folder.h"
 #include "gui_fixture.h"
 #include "modal_dialogs.h"
+#include "tree_nodes.h"
 
 namespace fs = std::filesystem;
 
@@ -85,11 +85,11 @@ private slots:
         TFrmMain again(folders.user);
         again.show();
         QVERIFY(QTest::qWaitForWindowExposed(&again));
-        QTreeWidgetItem* root = Child<QTreeWidget>(&again, "Tree")->topLevelItem(0);
-        QCOMPARE(root->childCount(), 1);
-        QCOMPARE(root->child(0)->text(0), QStringLiteral("客户"));
-        QCOMPARE(root->child(0)->childCount(), 1);
-        QVERIFY(root->child(0)->child(0)->text(0).startsWith(QStringLiteral("张三")));
+        const TreeNode root = RootOf(Child<QTreeView>(&again, "Tree"));
+        QCOMPARE(root.childCount(), 1);
+        QCOMPARE(root.child(0).text(), QStringLiteral("客户"));
+        QCOMPARE(root.child(0).childCount(), 1);
+        QVERIFY(root.child(0).child(0).text().startsWith(QStringLiteral("张三")));
         again.close();
         QVERIFY(messages.Texts().isEmpty());
         QVERIFY(install.Files() == installed);
