@@ -5,6 +5,7 @@
 
 #include "cases/case_record.h"
 #include "cases/data_file.h"
+#include "cases/mapped_read.h"
 #include "cases/store_layout.h"
 
 namespace {
@@ -34,8 +35,14 @@ bool ScanFile(const std::string& path, int32_t first, int32_t count, std::vector
             if (data.ReadAt(offset, buffer.data(), bytes) != bytes) return true;
             block = buffer.data();
         }
-        for (int32_t i = 0; i < records; ++i)
-            if (!visit(first + done + i, block + static_cast<std::size_t>(i) * kCaseRecordSize)) return false;
+        // A record is touched before it is visited: bytes the file no longer
+        // holds (cut short meanwhile, or unreadable) end the file's slots.
+        MappedRead guard;
+        for (int32_t i = 0; i < records; ++i) {
+            const unsigned char* record = block + static_cast<std::size_t>(i) * kCaseRecordSize;
+            if (!guard.Touch(record, kCaseRecordSize)) return true;
+            if (!visit(first + done + i, record)) return false;
+        }
         done += records;
     }
     return true;

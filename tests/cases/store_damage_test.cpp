@@ -179,3 +179,22 @@ TEST_F(StoreDamageTest, MissingMiddleFileLeavesTheOthersReadable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Another program cuts the data file short while a scan is reading it: the
+// pages of the mapping past the new end cannot be read any more. The scan
+// ends the file's slots there, as for a file that was short from the start,
+// and the process lives on.
+TEST_F(StoreDamageTest, FileCutShortDuringAScanEndsItsSlots) {
+    AddNamed(10);
+    std::vector<int32_t> visited;
+    store_.ScanStore([&](int32_t slot, const unsigned char* bytes) {
+        if (slot == 0) fs::resize_file(DataPath(0), 4096);  // slots 0 … 2 stay whole
+        if (bytes[kCaseRecordSize - 1] == 0) visited.push_back(slot);
+        return true;
+    });
+    EXPECT_EQ(visited, (std::vector<int32_t>{0, 1, 2}));
+}
+
+}  // namespace
