@@ -1,6 +1,7 @@
 // The case store at scale: a search over a million cases (20 full data
 // files, about 1.2 GB, built in a temporary folder and removed afterwards),
-// and appending a case to a small and to that large store.
+// appending a case to a small and to that large store, and renaming a
+// category of many cases.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -78,6 +79,42 @@ void BM_AddCaseAppend(benchmark::State& state) {
     state.counters["cases"] = store.CaseCount();
 }
 BENCHMARK(BM_AddCaseAppend)->ArgName("large")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Renaming a category of 10,000 cases: case by case (read, write, force
+// onto the disk, as the window did before) against the store's one-go
+// change, which forces each data file onto the disk once.
+std::vector<int> EveryHundredth() {
+    std::vector<int> cases;
+    for (int n = 0; n < kCases && cases.size() < 10000; n += 100) cases.push_back(n);
+    return cases;
+}
+
+void BM_RenameCategoryCaseByCase(benchmark::State& state) {
+    MDataBase store;
+    store.Open(TheStores().large, 0);
+    const std::vector<int> cases = EveryHundredth();
+    for (auto _ : state) {
+        for (const int n : cases) {
+            CaseRecord r;
+            if (!store.ReadCase(n, r)) continue;
+            gbk::WriteField(r.category, "改名");
+            store.WriteCase(n, r);
+        }
+    }
+    state.counters["cases"] = static_cast<double>(cases.size());
+}
+BENCHMARK(BM_RenameCategoryCaseByCase)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_RenameCategoryInOneGo(benchmark::State& state) {
+    MDataBase store;
+    store.Open(TheStores().large, 0);
+    const std::vector<int> cases = EveryHundredth();
+    char category[15] = {};
+    gbk::WriteField(category, "改名");
+    for (auto _ : state) benchmark::DoNotOptimize(store.SetCategory(cases, category));
+    state.counters["cases"] = static_cast<double>(cases.size());
+}
+BENCHMARK(BM_RenameCategoryInOneGo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

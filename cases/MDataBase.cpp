@@ -13,6 +13,7 @@
 #include "cases/data_file.h"
 #include "cases/file_copy.h"
 #include "cases/library_lock.h"
+#include "cases/slot_patch.h"
 #include "cases/slot_scan.h"
 #include "engine/base/file_util.h"
 
@@ -223,22 +224,52 @@ int MDataBase::AddCase(CaseRecord& record) {
     return slot;
 }
 
-bool MDataBase::DeleteCase(int number) {
+bool MDataBase::DeleteCase(int number) { return DeleteCases({number}); }
+
+bool MDataBase::DeleteCases(const std::vector<int>& numbers) {
     LibraryLock lock(dataFolder_);
     if (!MayWrite(lock, true)) return false;
     DataFile first(firstFile_, DataFile::Mode::Write);
     StoreHeader header;
     if (!first.IsOpen() || !ReadHeader(first, header)) return Failed(StoreFailure::Io);
-    if (number < 0 || number >= header.slotCount) return false;
-    CaseBytes bytes;
-    if (!ReadSlot(number, bytes.data())) return Failed(StoreFailure::Io);
-    if (!IsLive(bytes.data())) return true;
-
-    const uint8_t deleted = 1;
-    if (!WriteIntoSlot(number, caselayout::kDeleted, &deleted, 1)) return Failed(StoreFailure::Io);
-    header.deletedCount += 1;
+    SlotPatch patch(prefix_);
+    bool ok = true;
+    int32_t deletedNow = 0;
+    for (const int number : numbers) {
+        uint8_t flag = 1;
+        const uint8_t deleted = 1;
+        if (number < 0 || number >= header.slotCount)
+            ok = false;
+        else if (!patch.Read(number, caselayout::kDeleted, &flag, 1))
+            ok = Failed(StoreFailure::Io);
+        else if (flag == 0 && patch.Write(number, caselayout::kDeleted, &deleted, 1))
+            ++deletedNow;
+        else if (flag == 0)
+            ok = Failed(StoreFailure::Io);
+    }
+    if (!patch.Finish()) ok = Failed(StoreFailure::Io);
+    if (deletedNow == 0) return ok;
+    header.deletedCount += deletedNow;
     if (header.deletedCount >= kReuseThreshold) header.reuse = 1;
-    return WriteHeader(first, header) || Failed(StoreFailure::Io);
+    return (WriteHeader(first, header) || Failed(StoreFailure::Io)) && ok;
+}
+
+bool MDataBase::SetCategory(const std::vector<int>& numbers, const char (&category)[15]) {
+    LibraryLock lock(dataFolder_);
+    if (!MayWrite(lock, true)) return false;
+    StoreHeader header;
+    if (!ReadHeader(header)) return Failed(StoreFailure::Io);
+    SlotPatch patch(prefix_);
+    bool ok = true;
+    for (const int number : numbers) {
+        uint8_t flag = 1;
+        if (number < 0 || number >= header.slotCount)
+            ok = false;
+        else if (!patch.Read(number, caselayout::kDeleted, &flag, 1) ||
+                 (flag == 0 && !patch.Write(number, caselayout::kCategory, category, sizeof category)))
+            ok = Failed(StoreFailure::Io);
+    }
+    return (patch.Finish() || Failed(StoreFailure::Io)) && ok;
 }
 
 void MDataBase::FindCases(const SearchCriteria& criteria, std::vector<int>& numbers) const {
@@ -459,12 +490,8 @@ bool MDataBase::ReadSlot(int32_t slot, unsigned char* bytes) const {
 }
 
 bool MDataBase::WriteIntoSlot(int32_t slot, std::size_t within, const void* bytes, std::size_t size) {
-    SlotAddress at = AddressOf(slot);
-    DataFile file(DataFilePath(prefix_, at.file), DataFile::Mode::Write);
-    // Never write into a slot the file does not hold: that would leave a hole
-    // of zero bytes, which reads as live cases.
-    if (!file.IsOpen() || file.Size() < at.offset + static_cast<off_t>(kCaseRecordSize)) return false;
-    return file.WriteAt(at.offset + static_cast<off_t>(within), bytes, size) && file.Flush();
+    SlotPatch patch(prefix_);
+    return patch.Write(slot, within, bytes, size) && patch.Finish();
 }
 
 bool MDataBase::AppendSlot(int32_t slot, const CaseBytes& bytes) {

@@ -121,6 +121,16 @@ public:
     // False when the number is outside the store or the slot could not be
     // written; deleting a slot that is already deleted changes nothing.
     bool DeleteCase(int number);
+    // The same for every number of the list, under one lock and with one
+    // write of the header and of each data file's changes to the disk; false
+    // when one of them could not be deleted (the others are).
+    bool DeleteCases(const std::vector<int>& numbers);
+
+    // Gives every live case of the list the category (GBK bytes, as the
+    // record's field holds them), leaving the other bytes of each record as
+    // they are; deleted slots keep theirs. False when a case could not be
+    // changed (the others are).
+    bool SetCategory(const std::vector<int>& numbers, const char (&category)[15]);
 
     // The numbers of every live record that passes every active condition,
     // in ascending order.

@@ -3,6 +3,7 @@
 // "展开" and "收缩".
 #include <QInputDialog>
 #include <QTreeView>
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "app/case_dialogs/TFrmClassEdit.h"
 #include "app/case_dialogs/TFrmSearch.h"
 #include "widgets/gbk_input_limit.h"
+#include "widgets/long_work.h"
 #include "cases/category_list.h"
 #include "engine/base/gbk_codec.h"
 #include "engine/base/ini_file.h"
@@ -66,15 +68,17 @@ void TFrmMain::TmRenameClassClick() {
         Tree->setCurrentIndex(existing);
         return;
     }
-    bool written = true;
-    for (const int number : treeModel_->CasesOf(node)) {
-        CaseRecord record;
-        if (!store_.ReadCase(number, record)) continue;
-        gbk::WriteField(record.category, name.toStdString());
-        written = store_.WriteCase(number, record) && written;
-        if (CaseRecord* onScreen = CaseOnScreen(number))
-            std::memcpy(onScreen->category, record.category, sizeof record.category);
+    const std::vector<int>& cases = treeModel_->CasesOf(node);
+    char category[sizeof CaseRecord::category] = {};
+    gbk::WriteField(category, name.toStdString());
+    bool written = false;
+    {
+        LongWork work(this, QStringLiteral("正在修改类别名……"), LongWork::Cancel::NotOffered);
+        work.RunInWorker([&] { written = store_.SetCategory(cases, category); });
     }
+    if (std::ranges::find(cases, savedCaseNumber) != cases.end())
+        if (CaseRecord* onScreen = CaseOnScreen(savedCaseNumber))
+            std::memcpy(onScreen->category, category, sizeof category);
     StoreWritten(this, store_, written, kCaseFiles);
     Written(this, RenameCategory(*settings_, oldName.toStdString(), name.toStdString()), kSettingsFileName);
     treeModel_->RenameCategory(node, name);
@@ -86,12 +90,13 @@ void TFrmMain::TmDeleteClassClick() {
     if (!Messages().Ask(this, QStringLiteral("确定要删除“") + node.data().toString() + QStringLiteral("”这个类别吗？"),
                         QStringLiteral("注意"), MessageIcon::Warning))
         return;
-    bool deleted = true;
-    bool caseOnScreen = false;
-    for (const int number : treeModel_->CasesOf(node)) {
-        deleted = store_.DeleteCase(number) && deleted;
-        caseOnScreen = caseOnScreen || CaseOnScreen(number);
+    const std::vector<int>& cases = treeModel_->CasesOf(node);
+    bool deleted = false;
+    {
+        LongWork work(this, QStringLiteral("正在删除类别……"), LongWork::Cancel::NotOffered);
+        work.RunInWorker([&] { deleted = store_.DeleteCases(cases); });
     }
+    const bool caseOnScreen = std::ranges::find(cases, savedCaseNumber) != cases.end() && CaseOnScreen(savedCaseNumber);
     StoreWritten(this, store_, deleted, kCaseFiles);
     treeModel_->Remove(node);
     // As when the case on screen is deleted by itself.

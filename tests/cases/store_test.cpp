@@ -137,6 +137,45 @@ TEST_F(StoreTest, DeleteKeepsTheSlotsBytesAndCountsItOnce) {
     EXPECT_FALSE(store_.DeleteCase(-1));
 }
 
+// A category's cases renamed or deleted in one go, across both data files:
+// live cases change, deleted ones and every other byte stay, and the header
+// counts each deletion once.
+TEST_F(StoreTest, CategoryOfManyCasesChangesInOneGo) {
+    Write(DataPath(0), handbuilt::Header(50000, 0, 0, 1));
+    fs::resize_file(DataPath(0), 20 + 50000ULL * 1256);
+    AddNamed(3);  // 50000 … 50002 in the second file
+    ASSERT_TRUE(store_.DeleteCase(50001));
+    const std::string firstBefore = Bytes(DataPath(0));
+    const std::string secondBefore = Bytes(DataPath(1));
+
+    char category[15] = {};
+    gbk::WriteField(category, "改名");
+    const std::vector<int> cases{7, 50000, 50001, 50002};
+    ASSERT_TRUE(store_.SetCategory(cases, category));
+    for (const int n : {7, 50000, 50002}) {
+        CaseRecord r{};
+        ASSERT_TRUE(store_.ReadCase(n, r)) << n;
+        EXPECT_EQ(gbk::ReadField(r.category), "改名") << n;
+    }
+    std::string second = Bytes(DataPath(1));
+    EXPECT_EQ(second.substr(1256, 1256), secondBefore.substr(1256, 1256));  // the deleted case
+    EXPECT_EQ(second.substr(0, 17), secondBefore.substr(0, 17));
+    EXPECT_EQ(second.substr(32, 1256 - 32), secondBefore.substr(32, 1256 - 32));
+    EXPECT_FALSE(store_.SetCategory({50003}, category));  // beyond the store
+    EXPECT_EQ(Bytes(DataPath(0)).substr(0, 20), firstBefore.substr(0, 20));
+
+    ASSERT_TRUE(store_.DeleteCases(cases));
+    EXPECT_EQ(Header().deleted, 4);  // 50001 was deleted and counted already
+    for (const int n : cases) {
+        CaseRecord r{};
+        EXPECT_FALSE(store_.ReadCase(n, r)) << n;
+    }
+    CaseRecord untouched{};
+    EXPECT_TRUE(store_.ReadCase(8, untouched));
+    EXPECT_FALSE(store_.DeleteCases({1, -1}));
+    EXPECT_EQ(Header().deleted, 5);  // 1 is deleted all the same
+}
+
 TEST_F(StoreTest, DeleteAllRemovesDataAndReportsAndTheNextOpenStartsAfresh) {
     AddNamed(3);
     Write(DataPath(1), "stale");
