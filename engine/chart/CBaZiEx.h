@@ -13,6 +13,7 @@
 #include "engine/chart/chart_readings.h"
 #include "engine/symbols/records.h"
 #include "engine/chart/report_style.h"
+#include "engine/places/place_list.h"
 #include "engine/zones/birth_clock.h"
 
 // One person's birth moments as the last computation converted them.
@@ -83,6 +84,12 @@ private:
     // Chart construction and the chart header text.
     bool BuildChart();
     bool ConvertBirthDate();
+    // The entered time of `current` read on its birthplace's clocks into
+    // `birthClock`; false with errorText set.
+    bool ReadBirthClock(const CalDate& entered);
+    // The place abroad `current` was born in, from its stored place text
+    // (the places abroad are read once per reading of the settings).
+    const places::City* AbroadPlace();
 
     // Spirit stars, relations and special days.
     void MarkStars();
@@ -133,6 +140,7 @@ private:
     int32_t leftpos = 0;
     uint8_t bscore = 0;
     uint8_t localclock = 1;  // the entered time is the birthplace's clock time (summer time deducted)
+    std::optional<places::CityChoice> abroadPlaces;  // the places abroad, when a birth abroad needed them
     ChartData chart{};
     ChartData charts[2]{};
     float marriageIndex = 0;

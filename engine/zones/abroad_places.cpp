@@ -1,0 +1,42 @@
+#include "engine/zones/abroad_places.h"
+
+#include <algorithm>
+
+namespace abroad {
+
+using worldplaces::WorldPlace;
+
+std::vector<WorldPlace> AbroadPlaces(const IniDocument& placeFile) {
+    std::vector<WorldPlace> all = worldplaces::WorldPlaces();
+    const std::vector<places::City> own = places::ReadCities(placeFile, places::kAbroadProvince);
+    for (const places::City& city : own) {
+        std::string zone = UserCityZone(placeFile, city.name);
+        std::string country = worldplaces::CountryOfZone(zone);
+        WorldPlace place;
+        if (!worldplaces::MakePlace(std::move(country), city.name, std::move(zone), city.longitude, city.latitude,
+                                    place))
+            continue;
+        auto same = std::find_if(all.begin(), all.end(), [&](const WorldPlace& p) { return p.text == place.text; });
+        if (same != all.end())
+            *same = std::move(place);
+        else
+            all.push_back(std::move(place));
+    }
+    if (!own.empty()) worldplaces::SortPlaces(all);
+    return all;
+}
+
+places::CityChoice BirthplaceCities(const IniDocument& placeFile, int province) {
+    if (province != places::kAbroadProvince) return places::PanelCities(placeFile, province);
+    places::CityChoice choice;
+    for (WorldPlace& p : AbroadPlaces(placeFile))
+        choice.cities.push_back({std::move(p.text), p.longitude, p.latitude, std::move(p.zone)});
+    if (choice.cities.empty()) return places::PanelCities(IniDocument(), places::kNoPlaceProvince);
+    return choice;
+}
+
+std::string UserCityZone(const IniDocument& placeFile, std::string_view city) {
+    return placeFile.ReadString(kZoneSection, city, "");
+}
+
+}  // namespace abroad
