@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/birth/BirthPanel.h"
-#include "widgets/birth/PlaceSearchBox.h"
+#include "widgets/birth/PlaceSearchButton.h"
 #include "widgets/birth/place_combos.h"
 #include "widgets/UpDownButtons.h"
 #include "widgets/birth/date_time_items.h"
@@ -83,8 +83,8 @@ void TFrmInfo::BuildControls() {
     cbodiC = DropDownList(this, "cbodiC");
     cbodiC->setToolTip(QStringLiteral("选择邻近城市"));
     cbodiC->setMinimumWidth(110);
-    search_ = Named(new PlaceSearchBox(placeFile_, this), "PlaceSearch");
-    connect(search_, &PlaceSearchBox::PlaceChosen, this, &TFrmInfo::SelectPlace);
+    search_ = Named(new PlaceSearchButton(placeFile_, this), "PlaceSearch");
+    connect(search_, &PlaceSearchButton::PlaceChosen, this, &TFrmInfo::SelectPlace);
 
     Memo1 = Named(new QPlainTextEdit(this), "Memo1");
     GuardPaste(*Memo1);
@@ -179,9 +179,10 @@ bool TFrmInfo::StoreBirthData() {
     a.male = Rdona->isChecked() ? 1 : 0;
     a.province = static_cast<int16_t>(cbodiZ->currentIndex());
     a.city = static_cast<int16_t>(cbodiC->currentIndex());
-    // A place chosen anew brings its place text and coordinates: a place
-    // abroad is found again by the name in its place text.
-    if (a.province != shownProvince_ || a.city != shownCity_) {
+    // A place abroad is found again by the name in its place text: one
+    // chosen anew brings its place text (and its coordinates), or the case
+    // would open on the old place. In China the indexes alone count.
+    if (a.province == places::kAbroadProvince && (a.province != shownProvince_ || a.city != shownCity_)) {
         const places::City& city = cities_.cities.at(static_cast<std::size_t>(a.city));
         a.longitude = city.longitude;
         a.latitude = city.latitude;

@@ -1,8 +1,8 @@
 // "命例信息": edits person A's (甲命's) birth data, name and the note of a
 // saved case, on a copy of its record. After OK the main window writes
 // Record() back with MDataBase::WriteCase. Person A's coordinates and place
-// text keep their stored values unless another place was chosen, and the
-// whole of person B keeps its own.
+// text keep their stored values unless another place abroad was chosen,
+// and the whole of person B keeps its own.
 #pragma once
 
 #include <QDialog>
@@ -16,7 +16,7 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
-class PlaceSearchBox;
+class PlaceSearchButton;
 class UpDownButtons;
 
 class TFrmInfo : public QDialog {
@@ -60,6 +60,6 @@ private:
     QRadioButton* Rdonv;
     QComboBox* cbodiZ;
     QComboBox* cbodiC;
-    PlaceSearchBox* search_;
+    PlaceSearchButton* search_;
     QPlainTextEdit* Memo1;
 };

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/birth/BirthPanel.h"
-#include "widgets/birth/PlaceSearchBox.h"
+#include "widgets/birth/PlaceSearchButton.h"
 #include "widgets/birth/place_combos.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/category_combo.h"
@@ -74,8 +74,8 @@ void TFrmSearch::BuildControls(const std::string& placeFile) {
     cbodiZ = Named(new QComboBox(this), "cbodiZ");
     cbodiZ->setMaxVisibleItems(24);
     // The search is by province: a place found by name sets its province.
-    search_ = Named(new PlaceSearchBox(placeFile, this), "PlaceSearch");
-    connect(search_, &PlaceSearchBox::PlaceChosen, this,
+    search_ = Named(new PlaceSearchButton(placeFile, this), "PlaceSearch");
+    connect(search_, &PlaceSearchButton::PlaceChosen, this,
             [this](int province, int) { cbodiZ->setCurrentIndex(province + 1); });
     Animate1 = Named(new QProgressBar(this), "Animate1");
     Animate1->setRange(0, 0);  // a busy indicator

@@ -17,7 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QProgressBar;
-class PlaceSearchBox;
+class PlaceSearchButton;
 class QPushButton;
 class RadioGroup;
 
@@ -64,7 +64,7 @@ private:
     QLineEdit* Edtname;
     QCheckBox* ChkName;
     QComboBox* cbodiZ;
-    PlaceSearchBox* search_;
+    PlaceSearchButton* search_;
     QProgressBar* Animate1;
     QPushButton* buttons_[3];
 };

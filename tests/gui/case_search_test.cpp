@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(categories->currentText(), QString());
         QVERIFY(!Child<QCheckBox>(&dialog, "ChkClass")->isChecked());
         auto* provinces = Child<QComboBox>(&dialog, "cbodiZ");
-        QCOMPARE(provinces->count(), 36);
+        QCOMPARE(provinces->count(), 37);
         QCOMPARE(provinces->itemText(0), QString());
         QCOMPARE(provinces->currentText(), QStringLiteral("天津市"));
         QCOMPARE(Child<RadioGroup>(&dialog, "RdoSex")->ItemIndex(), 2);

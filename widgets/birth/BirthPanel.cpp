@@ -11,7 +11,7 @@
 #include <QRadioButton>
 
 #include "widgets/UpDownButtons.h"
-#include "widgets/birth/PlaceSearchBox.h"
+#include "widgets/birth/PlaceSearchButton.h"
 #include "widgets/birth/date_time_items.h"
 #include "widgets/birth/place_combos.h"
 #include "widgets/gbk_input_limit.h"
@@ -88,7 +88,7 @@ void BirthPanel::BuildControls() {
     sex_->addButton(Rdonv);
     (person_ == 0 ? Rdona : Rdonv)->setChecked(true);
     cbodiZ = DropDownList(this, "cbodiZ", 84);
-    cbodiC = DropDownList(this, "cbodiC", 100);
+    cbodiC = DropDownList(this, "cbodiC", 92);
     for (QComboBox* c : {cbom, cbod, cbos, cbomin, CboLi, cbodiZ, cbodiC}) c->setObjectName(c->objectName() + suffix);
     CboLi->addItems({QStringLiteral("公历"), QStringLiteral("农历")});
     cbodiZ->setToolTip(QStringLiteral("真太阳时可在菜单\"选项->八字预测设置\"里设定"));
@@ -96,10 +96,9 @@ void BirthPanel::BuildControls() {
     // Room in the list for the long names of places abroad ("美国 印第安纳州温森斯").
     cbodiC->view()->setMinimumWidth(220);
     connect(cbodiZ, &QComboBox::activated, this, &BirthPanel::ProvinceChanged);
-    search_ = new PlaceSearchBox(placeFile_, this);
+    search_ = new PlaceSearchButton(placeFile_, this);
     named(search_, "PlaceSearch");
-    search_->setFixedWidth(80);
-    connect(search_, &PlaceSearchBox::PlaceChosen, this, &BirthPanel::SelectPlace);
+    connect(search_, &PlaceSearchButton::PlaceChosen, this, &BirthPanel::SelectPlace);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(2, 2, 2, 2);

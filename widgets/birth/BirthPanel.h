@@ -19,7 +19,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class PlaceSearchBox;
+class PlaceSearchButton;
 class UpDownButtons;
 
 // Years are stored astronomically (1 BC is 0) and shown without a year 0.
@@ -84,5 +84,5 @@ private:
     QButtonGroup* sex_;
     QComboBox* cbodiZ;
     QComboBox* cbodiC;
-    PlaceSearchBox* search_;
+    PlaceSearchButton* search_;
 };
