@@ -65,7 +65,6 @@ void CBaZiEx::ReadEngineSettings() {
     leftpos = std::clamp(ini.ReadInteger("set", "leftpos", 0), 0, 500);
     bscore = ini.ReadBool("set", "bscore", false);
     localclock = localClockOverride.value_or(ini.ReadBool("set", "localclock", true));
-    abroadPlaces.reset();  // the place file may have changed too
 }
 
 bool CBaZiEx::ComputeCouple(BirthData& a, BirthData& b) {

@@ -87,9 +87,8 @@ private:
     // The entered time of `current` read on its birthplace's clocks into
     // `birthClock`; false with errorText set.
     bool ReadBirthClock(const CalDate& entered);
-    // The place abroad `current` was born in, from its stored place text
-    // (the places abroad are read once per reading of the settings).
-    const places::City* AbroadPlace();
+    // The place abroad `current` was born in, from its stored place text.
+    const places::City* AbroadPlace() const;
 
     // Spirit stars, relations and special days.
     void MarkStars();
@@ -140,7 +139,6 @@ private:
     int32_t leftpos = 0;
     uint8_t bscore = 0;
     uint8_t localclock = 1;  // the entered time is the birthplace's clock time (summer time deducted)
-    std::optional<places::CityChoice> abroadPlaces;  // the places abroad, when a birth abroad needed them
     ChartData chart{};
     ChartData charts[2]{};
     float marriageIndex = 0;

@@ -142,14 +142,12 @@ bool CBaZiEx::ReadBirthClock(const CalDate& entered) {
     return CorrectedClock(clockzone::ZoneOfProvince(current.province), entered, birthClock, errorText);
 }
 
-const places::City* CBaZiEx::AbroadPlace() {
-    if (!abroadPlaces)
-        abroadPlaces = abroad::BirthplaceCities(IniDocument::Load(places::PlaceFilePath(programFolder_)),
-                                                places::kAbroadProvince);
-    const int city = places::StoredCityIndex(*abroadPlaces, places::kAbroadProvince, gbk::ReadField(current.place),
-                                             current.city);
-    if (city < 0 || abroadPlaces->noPlace) return nullptr;
-    return &abroadPlaces->cities[static_cast<std::size_t>(city)];
+const places::City* CBaZiEx::AbroadPlace() const {
+    const places::CityChoice& abroad = abroad::AbroadCitiesOfFile(places::PlaceFilePath(programFolder_));
+    const int city =
+        places::StoredCityIndex(abroad, places::kAbroadProvince, gbk::ReadField(current.place), current.city);
+    if (city < 0 || abroad.noPlace) return nullptr;
+    return &abroad.cities[static_cast<std::size_t>(city)];
 }
 
 bool CBaZiEx::BuildChart() {

@@ -80,8 +80,9 @@ float DecimalDegrees(int degrees, int minutes) {
 std::vector<City> ReadCities(const IniDocument& placeFile, int province) {
     std::vector<City> cities;
     if (!HasSection(province)) return cities;
-    std::string_view section = kProvinces[province];
-    for (auto& [key, text] : placeFile.ReadSectionValues(section)) {
+    std::vector<std::pair<std::string, std::string>> values = placeFile.ReadSectionValues(kProvinces[province]);
+    cities.reserve(values.size());
+    for (auto& [key, text] : values) {
         PlaceValue v = ReadPlaceValue(text);
         cities.push_back({std::move(key), DecimalDegrees(v.longitudeDegrees, v.longitudeMinutes),
                           DecimalDegrees(v.latitudeDegrees, v.latitudeMinutes)});
@@ -106,9 +107,19 @@ std::string PlaceText(const CityChoice& choice, int province, int city) {
 
 int StoredCityIndex(const CityChoice& choice, int province, std::string_view placeText, int city) {
     const int count = static_cast<int>(choice.cities.size());
-    if (province == kAbroadProvince && !choice.noPlace)
-        for (int i = 0; i < count; ++i)
-            if (gbk::Truncate(PlaceText(choice, province, i), kMaxPlaceTextBytes) == placeText) return i;
+    const std::string prefix = std::string(kAbroadName) + "-";
+    if (province == kAbroadProvince && !choice.noPlace && placeText.starts_with(prefix)) {
+        const std::string_view name = placeText.substr(prefix.size());
+        // A text that fills the record's field may be a longer name cut
+        // short (on a character boundary, so one byte may stay free).
+        const bool mayBeCut = gbk::Width(placeText) + 1 >= kMaxPlaceTextBytes;
+        for (int i = 0; i < count; ++i) {
+            const std::string& listed = choice.cities[static_cast<std::size_t>(i)].name;
+            if (listed == name || (mayBeCut && listed.starts_with(name) &&
+                                   gbk::Truncate(prefix + listed, kMaxPlaceTextBytes) == placeText))
+                return i;
+        }
+    }
     return city >= 0 && city < count ? city : -1;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/zones/abroad_places.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 
 namespace abroad {
 
@@ -33,6 +35,26 @@ places::CityChoice BirthplaceCities(const IniDocument& placeFile, int province) 
         choice.cities.push_back({std::move(p.text), p.longitude, p.latitude, std::move(p.zone)});
     if (choice.cities.empty()) return places::PanelCities(IniDocument(), places::kNoPlaceProvince);
     return choice;
+}
+
+const places::CityChoice& AbroadCitiesOfFile(const std::string& path) {
+    struct Read {
+        std::filesystem::file_time_type time{};
+        std::uintmax_t size = 0;
+        places::CityChoice cities;
+    };
+    thread_local std::map<std::string, Read> files;
+    std::error_code ec;
+    const auto time = std::filesystem::last_write_time(path, ec);
+    const std::uintmax_t size = ec ? 0 : std::filesystem::file_size(path, ec);
+    auto [it, added] = files.try_emplace(path);
+    Read& read = it->second;
+    if (added || read.time != time || read.size != size) {
+        read.time = time;
+        read.size = size;
+        read.cities = BirthplaceCities(IniDocument::Load(path), places::kAbroadProvince);
+    }
+    return read.cities;
 }
 
 std::string UserCityZone(const IniDocument& placeFile, std::string_view city) {

@@ -29,6 +29,12 @@ std::vector<worldplaces::WorldPlace> AbroadPlaces(const IniDocument& placeFile);
 // places abroad and their zones for "海外".
 places::CityChoice BirthplaceCities(const IniDocument& placeFile, int province);
 
+// BirthplaceCities of "海外" for the place file at `path`, kept per thread
+// and read again only when the file's size or modification time changed:
+// the chart engine finds every birth abroad's zone in it without parsing
+// the whole place file each time.
+const places::CityChoice& AbroadCitiesOfFile(const std::string& path);
+
 // The zone of a city the user added, as the place file gives it; empty when
 // it has none.
 std::string UserCityZone(const IniDocument& placeFile, std::string_view city);
