@@ -130,6 +130,7 @@ private:
     CalDate lunarDate{};
     CalDate clockTime{};
     BirthClock birthClock{};
+    std::string abroadPlaceName;  // a birth abroad: its place as the list of places abroad names it
     int16_t luckStartAge = 0;
     double birthJd = 0;
     BirthData current{};

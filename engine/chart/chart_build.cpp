@@ -131,6 +131,7 @@ bool CBaZiEx::ReadBirthClock(const CalDate& entered) {
             errorText = "海外出生地“" + gbk::ReadField(current.place) + "”不在地点列表中，无法确定其时区，请重新选择出生地。";
             return false;
         }
+        abroadPlaceName = place->name;
         return AbroadClock(place->zone, entered, localclock != 0, current.longitude, birthClock, errorText);
     }
     // The clocks of a birthplace in China may have kept summer time or
@@ -165,7 +166,7 @@ bool CBaZiEx::BuildChart() {
     // solar time when that is shown.
     const CalDate& weekdayDate = idate != 0 || birthClock.abroad ? solarTime : birthClock.entered;
     if (writeText && birthClock.abroad)
-        t += chart_text::AbroadBirthLines(current, AbroadPlace()->name, birthClock, solarTime, idate,
+        t += chart_text::AbroadBirthLines(current, abroadPlaceName, birthClock, solarTime, idate,
                                           calendar.Weekday(weekdayDate));
     else if (writeText)
         t += chart_text::BirthLines(current, birthClock.entered, solarTime, idate, calendar.Weekday(weekdayDate),
