@@ -11,6 +11,7 @@
 #include "engine/chart/CBaZiEx.h"
 #include "reading/standard_readings.h"
 #include "engine/base/file_util.h"
+#include "engine/zones/abroad_places.h"
 #include "engine/zones/birth_clock.h"
 #include "tests/engine/birth_records.h"
 
@@ -30,8 +31,12 @@ private:
     std::filesystem::path path_;
 };
 
-void ComputeCoupleLoop(benchmark::State& state, const std::string& settings, BirthData a, BirthData b) {
+// withPlaces: the program folder holds the shipped place file.
+void ComputeCoupleLoop(benchmark::State& state, const std::string& settings, BirthData a, BirthData b,
+                       bool withPlaces = false) {
     ProgramFolder folder(settings);
+    if (withPlaces)
+        std::filesystem::copy_file(std::string(MARIVO_SOURCE_DIR) + "/dat/dili.ini", folder.Path() + "dat/dili.ini");
     CBaZiEx engine(folder.Path(), StandardReadings());
     for (auto _ : state) {
         engine.showReport = 1;
@@ -39,6 +44,7 @@ void ComputeCoupleLoop(benchmark::State& state, const std::string& settings, Bir
         benchmark::DoNotOptimize(ok);
         benchmark::DoNotOptimize(engine.viewText.data());
     }
+    if (!engine.errorText.empty()) state.SkipWithError(engine.errorText.c_str());
 }
 
 // Standard-time births (the clock setting on, as by default).
@@ -64,6 +70,35 @@ void BM_ComputeCoupleSummerClocks(benchmark::State& state) {
                       b);
 }
 BENCHMARK(BM_ComputeCoupleSummerClocks)->Unit(benchmark::kMicrosecond);
+
+// A couple born abroad (New York in summer, Sydney in its summer): the
+// places abroad and the user's cities of the shipped place file read, each
+// birthplace's zone found by its name, the times read on its clocks.
+void BM_ComputeCoupleAbroad(benchmark::State& state) {
+    BirthData a = WithPlace(Birth(0, true, 1990, 7, 4, 10, 0), "纽约生", "海外-美国 纽约", -74.0f, 40.7167f);
+    BirthData b = WithPlace(Birth(1, false, 1992, 1, 15, 12, 0), "悉尼生", "海外-澳大利亚 悉尼", 151.2167f, -33.8667f);
+    a.province = b.province = 35;
+    ComputeCoupleLoop(state, "", a, b, true);
+}
+BENCHMARK(BM_ComputeCoupleAbroad)->Unit(benchmark::kMicrosecond);
+
+// What a birth abroad adds to a chart: its place found by name among the
+// places abroad of the place file (read once, then checked for changes),
+// and its clock time read in that zone.
+void BM_AbroadZoneLookup(benchmark::State& state) {
+    const std::string placeFile = std::string(MARIVO_SOURCE_DIR) + "/dat/dili.ini";
+    BirthClock clock;
+    std::string error;
+    for (auto _ : state) {
+        const places::CityChoice& abroad = abroad::AbroadCitiesOfFile(placeFile);
+        const int city = places::StoredCityIndex(abroad, places::kAbroadProvince, "海外-美国 纽约", 0);
+        bool ok = AbroadClock(abroad.cities[static_cast<std::size_t>(city)].zone, {1990, 7, 4, 10, 0}, true, -74.0f,
+                              clock, error);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(clock.standard);
+    }
+}
+BENCHMARK(BM_AbroadZoneLookup)->Unit(benchmark::kMicrosecond);
 
 // One clock time turned into standard time of 120° E (the zone already open).
 void BM_ClockCorrection(benchmark::State& state) {

@@ -6,9 +6,11 @@
 // as users write it, -120 for 120 BC), time=HH:MM (required), name (default
 // 某人), sex=男|女 (default 男 for --a, 女 for --b), cal=公历|农历 (default
 // 公历), leap=0|1 (default 0), lon and lat in decimal degrees (default 120
-// and 30), place (未知, the default, or province-city of the place file
-// dat/dili.ini, e.g. 浙江省-杭州市; its province gives the zone of the
-// birthplace's clocks). The settings come from PROGRAM_FOLDER/dat/bzinit.ini
+// and 30), place (未知, the default; province-city of the place file
+// dat/dili.ini, e.g. 浙江省-杭州市, whose province gives the zone of the
+// birthplace's clocks; a city alone, e.g. 梁平区; a place abroad, e.g.
+// 海外-美国 纽约, 纽约 or America/New_York, cast on that zone's clocks
+// with its coordinates). The settings come from PROGRAM_FOLDER/dat/bzinit.ini
 // (default: the data folder the window uses); --clock wins over its "localclock".
 #include <cmath>
 #include <cstdio>
@@ -44,17 +46,21 @@ std::string JsonArray(const T (&values)[N]) {
     return out + "]";
 }
 
-// How the entered time was read: the zone of the birthplace's clocks, the
-// offset used to reach standard time of 120° E, whether summer time applied
-// and whether the time was one the clocks showed twice (its first reading
-// taken).
+// How the entered time was read: the zone of the birthplace's clocks (and
+// whether it lies abroad), the offset used to reach the moment, whether
+// summer time applied and whether the time was one the clocks showed twice
+// (its first reading taken); the moment in standard time of 120° E and in
+// universal time.
 std::string ClockJson(const BirthMoments& t) {
     const BirthClock& c = t.clock;
-    return "{\"local\":" + std::string(c.corrected ? "true" : "false") + ",\"zone\":" +
-           JsonString(std::string(c.zone)) + ",\"offsetMinutes\":" + std::to_string(c.offsetMinutes) +
-           ",\"summerTime\":" + (c.summerMinutes > 0 ? "true" : "false") + ",\"repeated\":" +
+    const int64_t beijing = clockzone::MinutesSinceEpoch(t.clockTime);
+    const CalDate utc = clockzone::ClockAtOffset(beijing, -clockzone::kBeijingOffsetMinutes);
+    return "{\"local\":" + std::string(c.corrected ? "true" : "false") + ",\"zone\":" + JsonString(c.zone) +
+           ",\"offsetMinutes\":" + std::to_string(c.offsetMinutes) + ",\"summerTime\":" +
+           (c.summerMinutes > 0 ? "true" : "false") + ",\"repeated\":" +
            (c.kind == clockzone::ClockKind::Repeated ? "true" : "false") + ",\"enteredTime\":" +
-           JsonString(IsoMoment(c.entered)) + ",\"standardTime\":" + JsonString(IsoMoment(t.clockTime)) + "}";
+           JsonString(IsoMoment(c.entered)) + ",\"standardTime\":" + JsonString(IsoMoment(t.clockTime)) +
+           ",\"instantUtc\":" + JsonString(IsoMoment(utc)) + ",\"abroad\":" + (c.abroad ? "true" : "false") + "}";
 }
 
 std::string ChartJson(const CBaZiEx& engine, int person) {
@@ -146,7 +152,8 @@ int RunCouple(const CoupleOptions& o) {
 CommandRun DefineCouple(CLI::App& command) {
     auto o = std::make_shared<CoupleOptions>();
     command.add_option("--a", o->specs[0], "甲命（默认男）：date=YYYY-MM-DD,time=HH:MM[,name=…,sex=男|女,cal=公历|农历,"
-                                           "leap=0|1,lon=…,lat=…,place=…]")->type_name("SPEC");
+                                           "leap=0|1,lon=…,lat=…,place=…]；place 可写 省-市、市名、海外-国家 城市、"
+                                           "城市名或时区（如 America/New_York）")->type_name("SPEC");
     command.add_option("--b", o->specs[1], "乙命（默认女），写法同 --a")->type_name("SPEC");
     command.add_flag("--json", o->json, "合婚指数、命稿和两个命盘写成一个 JSON 对象");
     command.add_option("--clock", o->clock, "local：出生时间按当地钟表时间（扣除夏令时）；standard：按北京时间；"

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "widgets/birth/BirthPanel.h"
+#include "widgets/birth/PlaceSearchButton.h"
+#include "widgets/birth/place_combos.h"
 #include "widgets/UpDownButtons.h"
 #include "widgets/birth/date_time_items.h"
 #include "widgets/dialog_controls.h"
@@ -20,7 +22,6 @@
 #include "widgets/messages/message_box.h"
 #include "widgets/number_input.h"
 #include "engine/base/gbk_codec.h"
-#include "engine/base/ini_file.h"
 #include "widgets/paste_guard.h"
 
 namespace {
@@ -77,12 +78,13 @@ void TFrmInfo::BuildControls() {
     }
 
     cbodiZ = DropDownList(this, "cbodiZ");
-    for (std::string_view province : places::kProvinces)
-        cbodiZ->addItem(QString::fromUtf8(province.data(), static_cast<qsizetype>(province.size())));
+    FillProvinces(*cbodiZ);
     connect(cbodiZ, &QComboBox::activated, this, &TFrmInfo::cbodiZClick);
     cbodiC = DropDownList(this, "cbodiC");
     cbodiC->setToolTip(QStringLiteral("选择邻近城市"));
     cbodiC->setMinimumWidth(110);
+    search_ = Named(new PlaceSearchButton(placeFile_, this), "PlaceSearch");
+    connect(search_, &PlaceSearchButton::PlaceChosen, this, &TFrmInfo::SelectPlace);
 
     Memo1 = Named(new QPlainTextEdit(this), "Memo1");
     GuardPaste(*Memo1);
@@ -105,6 +107,7 @@ void TFrmInfo::BuildControls() {
     auto* place = new QHBoxLayout;
     place->addWidget(cbodiZ);
     place->addWidget(cbodiC);
+    place->addWidget(search_);
     place->addStretch();
     grid->addWidget(new QLabel(QStringLiteral("出生地"), this), 3, 0);
     grid->addLayout(place, 3, 1);
@@ -133,18 +136,21 @@ void TFrmInfo::FormShow() {
     Edtname->setText(QString::fromStdString(gbk::ReadField(a.name)));
     SelectOrFirst(cbodiZ, a.province);
     cbodiZClick();
-    SelectOrFirst(cbodiC, a.city);
+    SelectOrFirst(cbodiC, places::StoredCityIndex(cities_, cbodiZ->currentIndex(), gbk::ReadField(a.place), a.city));
+    shownProvince_ = cbodiZ->currentIndex();
+    shownCity_ = cbodiC->currentIndex();
     Memo1->setPlainText(FromCrLf(gbk::ReadField(record_.note)));
 }
 
 void TFrmInfo::cbodiZClick() {
-    const int province = cbodiZ->currentIndex();
-    // "未知地" has no section: the place file need not be read for it.
-    const places::CityChoice choice = places::PanelCities(
-        province == places::kNoPlaceProvince ? IniDocument() : IniDocument::Load(placeFile_), province);
-    cbodiC->clear();
-    for (const places::City& city : choice.cities) cbodiC->addItem(QString::fromStdString(city.name));
-    cbodiC->setCurrentIndex(0);
+    cities_ = CitiesOf(placeFile_, cbodiZ->currentIndex());
+    ShowCities(*cbodiC, cities_);
+}
+
+void TFrmInfo::SelectPlace(int province, int city) {
+    SelectOrFirst(cbodiZ, province);
+    cbodiZClick();
+    SelectOrFirst(cbodiC, city);
 }
 
 void TFrmInfo::UpDyearClick(int position) { EdtYear->setText(QString::number(ShownYear(position))); }
@@ -173,6 +179,15 @@ bool TFrmInfo::StoreBirthData() {
     a.male = Rdona->isChecked() ? 1 : 0;
     a.province = static_cast<int16_t>(cbodiZ->currentIndex());
     a.city = static_cast<int16_t>(cbodiC->currentIndex());
+    // A place abroad is found again by the name in its place text: one
+    // chosen anew brings its place text (and its coordinates), or the case
+    // would open on the old place. In China the indexes alone count.
+    if (a.province == places::kAbroadProvince && (a.province != shownProvince_ || a.city != shownCity_)) {
+        const places::City& city = cities_.cities.at(static_cast<std::size_t>(a.city));
+        a.longitude = city.longitude;
+        a.latitude = city.latitude;
+        gbk::WriteField(a.place, places::PlaceText(cities_, a.province, a.city));
+    }
     gbk::WriteField(a.name, Edtname->text().toStdString());
     return true;
 }

@@ -1,7 +1,8 @@
 // "命例信息": edits person A's (甲命's) birth data, name and the note of a
 // saved case, on a copy of its record. After OK the main window writes
 // Record() back with MDataBase::WriteCase. Person A's coordinates and place
-// text and the whole of person B keep their stored values.
+// text keep their stored values unless another place abroad was chosen,
+// and the whole of person B keeps its own.
 #pragma once
 
 #include <QDialog>
@@ -15,6 +16,7 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
+class PlaceSearchButton;
 class UpDownButtons;
 
 class TFrmInfo : public QDialog {
@@ -28,6 +30,7 @@ public:
     const CaseRecord& Record() const { return record_; }
 
     void cbodiZClick();     // a province chosen: its cities, the first selected
+    void SelectPlace(int province, int city);  // a place found by name
     void BtnSaveClick();    // "保存"
     void BtnCloseClick();   // "关闭"
 
@@ -40,6 +43,8 @@ private:
 
     std::string placeFile_;
     CaseRecord record_;
+    places::CityChoice cities_;
+    int shownProvince_ = -1, shownCity_ = -1;  // the place as the record gave it
 
     QLineEdit* Edtname;
     QLineEdit* EdtYear;
@@ -55,5 +60,6 @@ private:
     QRadioButton* Rdonv;
     QComboBox* cbodiZ;
     QComboBox* cbodiC;
+    PlaceSearchButton* search_;
     QPlainTextEdit* Memo1;
 };

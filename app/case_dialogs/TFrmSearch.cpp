@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "widgets/birth/BirthPanel.h"
+#include "widgets/birth/PlaceSearchButton.h"
+#include "widgets/birth/place_combos.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/category_combo.h"
 #include "widgets/dialog_controls.h"
@@ -50,15 +52,16 @@ QString ShownCondition(uint8_t mode, const char (&field)[N]) {
 
 }  // namespace
 
-TFrmSearch::TFrmSearch(const MDataBase& store, const IniFile& settings, SearchCriteria& criteria, QWidget* parent)
+TFrmSearch::TFrmSearch(const MDataBase& store, const IniFile& settings, const std::string& programFolder,
+                       SearchCriteria& criteria, QWidget* parent)
     : QDialog(parent), store_(store), settings_(settings), criteria_(criteria) {
     setObjectName(QStringLiteral("FrmSearch"));
     setWindowTitle(QStringLiteral("查找命例"));
-    BuildControls();
+    BuildControls(places::PlaceFilePath(programFolder));
     FormShow();
 }
 
-void TFrmSearch::BuildControls() {
+void TFrmSearch::BuildControls(const std::string& placeFile) {
     const QStringList sexes = {QStringLiteral("不分"), QStringLiteral("男"), QStringLiteral("女")};
     RdoSex = Named(new RadioGroup(QStringLiteral("性别"), sexes, 3, this), "RdoSex");
     LedtY1 = YearBox(this, "LedtY1");
@@ -70,6 +73,10 @@ void TFrmSearch::BuildControls() {
     ChkName = Named(new QCheckBox(QStringLiteral("全字匹配"), this), "ChkName");
     cbodiZ = Named(new QComboBox(this), "cbodiZ");
     cbodiZ->setMaxVisibleItems(24);
+    // The search is by province: a place found by name sets its province.
+    search_ = Named(new PlaceSearchButton(placeFile, this), "PlaceSearch");
+    connect(search_, &PlaceSearchButton::PlaceChosen, this,
+            [this](int province, int) { cbodiZ->setCurrentIndex(province + 1); });
     Animate1 = Named(new QProgressBar(this), "Animate1");
     Animate1->setRange(0, 0);  // a busy indicator
     Animate1->setTextVisible(false);
@@ -92,6 +99,7 @@ void TFrmSearch::BuildControls() {
     grid->addWidget(ChkName, 3, 3);
     grid->addWidget(new QLabel(QStringLiteral("出生地"), this), 4, 0);
     grid->addWidget(cbodiZ, 4, 1, 1, 2);
+    grid->addWidget(search_, 4, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Animate1);
     buttons->addStretch();
@@ -106,8 +114,7 @@ void TFrmSearch::BuildControls() {
 
 void TFrmSearch::FormShow() {
     cbodiZ->addItem(QString());
-    for (std::string_view province : places::kProvinces)
-        cbodiZ->addItem(QString::fromUtf8(province.data(), static_cast<qsizetype>(province.size())));
+    FillProvinces(*cbodiZ);
 
     const int province = criteria_.province;
     cbodiZ->setCurrentIndex(province >= 0 && province < places::kProvinceCount ? province + 1 : 0);

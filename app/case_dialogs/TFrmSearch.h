@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
 #include <vector>
 
 #include "cases/search_criteria.h"
@@ -16,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QProgressBar;
+class PlaceSearchButton;
 class QPushButton;
 class RadioGroup;
 
@@ -23,8 +25,10 @@ class TFrmSearch : public QDialog {
     Q_OBJECT
 public:
     // settings: the program's settings object (its category list);
-    // criteria: the main window's conditions, changed by every search.
-    TFrmSearch(const MDataBase& store, const IniFile& settings, SearchCriteria& criteria, QWidget* parent = nullptr);
+    // programFolder: the folder holding dat/dili.ini (the places found by
+    // name); criteria: the main window's conditions, changed by every search.
+    TFrmSearch(const MDataBase& store, const IniFile& settings, const std::string& programFolder,
+               SearchCriteria& criteria, QWidget* parent = nullptr);
 
     // Whether the main window is to show Result() in its case tree.
     bool ShowResult() const { return showResult_; }
@@ -36,7 +40,7 @@ public:
     void BtnCloseClick();  // "关闭"
 
 private:
-    void BuildControls();
+    void BuildControls(const std::string& placeFile);
     void FormShow();
     // Takes the conditions from the controls and searches; true when the
     // found cases are to be shown.
@@ -60,6 +64,7 @@ private:
     QLineEdit* Edtname;
     QCheckBox* ChkName;
     QComboBox* cbodiZ;
+    PlaceSearchButton* search_;
     QProgressBar* Animate1;
     QPushButton* buttons_[3];
 };

@@ -109,7 +109,7 @@ void TFrmMain::TmEditClassFileClick() {
 }
 
 void TFrmMain::TmFindClick() {
-    TFrmSearch dialog(store_, *settings_, searchCriteria, this);
+    TFrmSearch dialog(store_, *settings_, programFolder_, searchCriteria, this);
     dialog.exec();
     if (dialog.ShowResult()) FillTree(dialog.Result());
 }

@@ -1,6 +1,7 @@
 #include "app/tool_windows/TFrmDiLi.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include "widgets/messages/message_box.h"
 #include "engine/base/ini_file.h"
 #include "engine/places/place_list.h"
+#include "engine/zones/abroad_places.h"
+#include "engine/zones/world_places.h"
 
 namespace {
 
@@ -38,7 +41,9 @@ TFrmDiLi::TFrmDiLi(const std::string& programFolder, QWidget* parent)
     setObjectName(QStringLiteral("FrmDiLi"));
     setWindowTitle(QStringLiteral("经纬度设置"));
     BuildControls();
-    for (int i = 0; i < places::kNoPlaceProvince; ++i) CboSheng->addItem(QString::fromUtf8(places::kProvinces[i]));
+    // Every province with a section: not "未知地".
+    for (int i = 0; i < places::kProvinceCount; ++i)
+        if (i != places::kNoPlaceProvince) CboSheng->addItem(QString::fromUtf8(places::kProvinces[i]));
     CboSheng->setCurrentIndex(0);
     CboShengClick();
 }
@@ -54,6 +59,19 @@ void TFrmDiLi::BuildControls() {
     CboShi->setMaxVisibleItems(24);
     connect(CboSheng, &QComboBox::activated, this, &TFrmDiLi::CboShengClick);
     connect(CboShi, &QComboBox::activated, this, &TFrmDiLi::CboShiClick);
+    // Typing part of a zone's place or id ("york", "纽约") lists the zones.
+    CboZone = new QComboBox(this);
+    CboZone->setObjectName(QStringLiteral("CboZone"));
+    CboZone->setEditable(true);
+    CboZone->setInsertPolicy(QComboBox::NoInsert);
+    CboZone->setMinimumWidth(260);
+    CboZone->setMaxVisibleItems(20);
+    CboZone->completer()->setFilterMode(Qt::MatchContains);
+    CboZone->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    CboZone->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    CboZone->setToolTip(QStringLiteral("海外城市的时区：输入城市或国家名的一部分（中文或英文）查找"));
+    for (const worldplaces::WorldPlace& place : worldplaces::WorldPlaces())
+        CboZone->addItem(QString::fromStdString(place.text + "（" + place.zone + "）"), QString::fromStdString(place.zone));
 
     // Room for a sign: −179 and −89 are valid.
     LedtJingDu = NumberBox(this, "LedtJingDu", 4);
@@ -92,18 +110,24 @@ void TFrmDiLi::BuildControls() {
     };
     grid->addLayout(coordinateRow(QStringLiteral("经度"), LedtJingDu, LedtJingFen), 1, 0, 1, 4);
     grid->addLayout(coordinateRow(QStringLiteral("纬度"), LedtWeiDu, LedtWeiFen), 2, 0, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("新市或县名"), this), 3, 0);
-    grid->addWidget(LedtShiName, 3, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("时区"), this), 3, 0);
+    grid->addWidget(CboZone, 3, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("新市或县名"), this), 4, 0);
+    grid->addWidget(LedtShiName, 4, 1, 1, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);
     buttons->addWidget(edit);
     buttons->addWidget(remove);
-    grid->addLayout(buttons, 4, 0, 1, 4);
+    grid->addLayout(buttons, 5, 0, 1, 4);
 }
 
 std::string TFrmDiLi::Province() const { return CboSheng->currentText().toStdString(); }
 
+bool TFrmDiLi::Abroad() const { return Province() == places::kAbroadName; }
+
 void TFrmDiLi::CboShengClick() {
+    CboZone->setEnabled(Abroad());
+    CboZone->setCurrentIndex(-1);
     CboShi->clear();
     for (const std::string& city : placeFile_->ReadSection(Province())) CboShi->addItem(QString::fromStdString(city));
     if (CboShi->count() > 0) {
@@ -120,6 +144,9 @@ void TFrmDiLi::CboShiClick() {
     LedtJingFen->setText(QString::number(v.longitudeMinutes));
     LedtWeiDu->setText(QString::number(v.latitudeDegrees));
     LedtWeiFen->setText(QString::number(v.latitudeMinutes));
+    if (!Abroad()) return;
+    const std::string zone = abroad::UserCityZone(placeFile_->Snapshot(), CboShi->currentText().toStdString());
+    CboZone->setCurrentIndex(CboZone->findData(QString::fromStdString(zone)));
 }
 
 bool TFrmDiLi::CheckedValue(std::string& value) {
@@ -134,8 +161,22 @@ bool TFrmDiLi::CheckedValue(std::string& value) {
         return false;
     case places::PlaceInputError::None: break;
     }
+    if (Abroad() && ChosenZone().empty()) {
+        Messages().Notice(this, QStringLiteral("请从时区列表中选定这个海外城市的时区"), kInputError, MessageIcon::Error);
+        CboZone->setFocus();
+        return false;
+    }
     value = places::FormatPlaceValue(v);
     return true;
+}
+
+std::string TFrmDiLi::ChosenZone() const {
+    const int index = CboZone->findText(CboZone->currentText());
+    return index < 0 ? std::string() : CboZone->itemData(index).toString().toStdString();
+}
+
+bool TFrmDiLi::WriteZone(const std::string& city, const std::string& zone) {
+    return !Abroad() || placeFile_->WriteString(abroad::kZoneSection, city, zone);
 }
 
 bool TFrmDiLi::InFile(const std::string& city) const {
@@ -154,7 +195,8 @@ void TFrmDiLi::BtnEditClick() {
     if (CboShi->currentIndex() < 0) return;
     std::string value;
     if (!CheckedValue(value)) return;
-    if (Written(placeFile_->WriteString(Province(), CboShi->currentText().toStdString(), value)))
+    const std::string city = CboShi->currentText().toStdString();
+    if (Written(placeFile_->WriteString(Province(), city, value) && WriteZone(city, ChosenZone())))
         Messages().Plain(this, kDone);
 }
 
@@ -174,7 +216,8 @@ void TFrmDiLi::BtnAddClick() {
         return;
     std::string value;
     if (!CheckedValue(value)) return;
-    if (!Written(placeFile_->WriteString(Province(), key, value) && InFile(key))) return;
+    if (!Written(placeFile_->WriteString(Province(), key, value) && InFile(key) && WriteZone(key, ChosenZone())))
+        return;
     if (!exists) CboShi->addItem(name);
     Messages().Plain(this, kDone);
 }
@@ -187,6 +230,7 @@ void TFrmDiLi::BtnDeleteClick() {
         return;
     const std::string key = city.toStdString();
     if (!Written(InFile(key) && placeFile_->DeleteKey(Province(), key) && !InFile(key))) return;
+    if (Abroad()) placeFile_->DeleteKey(abroad::kZoneSection, key);
     CboShi->removeItem(CboShi->currentIndex());
     Messages().Plain(this, kDone);
 }

@@ -13,6 +13,7 @@
 #include "engine/chart/chart_readings.h"
 #include "engine/symbols/records.h"
 #include "engine/chart/report_style.h"
+#include "engine/places/place_list.h"
 #include "engine/zones/birth_clock.h"
 
 // One person's birth moments as the last computation converted them.
@@ -83,6 +84,11 @@ private:
     // Chart construction and the chart header text.
     bool BuildChart();
     bool ConvertBirthDate();
+    // The entered time of `current` read on its birthplace's clocks into
+    // `birthClock`; false with errorText set.
+    bool ReadBirthClock(const CalDate& entered);
+    // The place abroad `current` was born in, from its stored place text.
+    const places::City* AbroadPlace() const;
 
     // Spirit stars, relations and special days.
     void MarkStars();
@@ -124,6 +130,7 @@ private:
     CalDate lunarDate{};
     CalDate clockTime{};
     BirthClock birthClock{};
+    std::string abroadPlaceName;  // a birth abroad: its place as the list of places abroad names it
     int16_t luckStartAge = 0;
     double birthJd = 0;
     BirthData current{};

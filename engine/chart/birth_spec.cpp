@@ -6,6 +6,7 @@
 
 #include "engine/base/gbk_codec.h"
 #include "engine/places/place_list.h"
+#include "engine/zones/place_search.h"
 
 namespace {
 
@@ -30,21 +31,34 @@ bool ParseDegrees(const std::string& text, float low, float high, float& value) 
 // Whether GBK holds every character of the text (records and files are GBK).
 bool FitsGbk(const std::string& text) { return gbk::ToUtf8(gbk::FromUtf8(text)) == text; }
 
-// "未知", or "province-city" of the place file; sets the record's indexes.
-bool ParsePlace(const std::string& text, const IniDocument& placeFile, BirthData& b) {
+// "未知", or a place of the place file or abroad by any name
+// placesearch::Named takes ("浙江省-杭州市", "梁平区", "纽约",
+// "America/New_York"): sets the record's indexes and place text, and for a
+// place abroad `abroad`. False with `error` set for an ambiguous name,
+// false alone for an unknown one.
+bool ParsePlace(const std::string& text, const IniDocument& placeFile, BirthData& b, const placesearch::Place*& abroad,
+                std::vector<placesearch::Place>& all, std::string& error) {
+    abroad = nullptr;
+    b.province = places::kNoPlaceProvince;
+    b.city = 0;
+    gbk::WriteField(b.place, places::kNoPlaceText);
     if (text == places::kNoPlaceText) return true;
-    for (int p = 0; p < places::kNoPlaceProvince; ++p) {
-        std::string prefix = std::string(places::kProvinces[p]) + "-";
-        if (!text.starts_with(prefix)) continue;
-        std::vector<places::City> cities = places::ReadCities(placeFile, p);
-        for (std::size_t c = 0; c < cities.size(); ++c)
-            if (prefix + cities[c].name == text) {
-                b.province = static_cast<int16_t>(p);
-                b.city = static_cast<int16_t>(c);
-                return true;
-            }
+    all = placesearch::AllPlaces(placeFile);
+    const std::vector<const placesearch::Place*> found = placesearch::Named(all, text);
+    if (found.size() > 1) {
+        std::string names;
+        for (const placesearch::Place* p : found)
+            names += (names.empty() ? "" : "、") + std::string(places::kProvinces[p->province]) + "-" + p->name;
+        error = "place \"" + text + "\" 不明确，可以是：" + names;
+        return false;
     }
-    return false;
+    if (found.empty()) return false;
+    const placesearch::Place& p = *found.front();
+    b.province = static_cast<int16_t>(p.province);
+    b.city = static_cast<int16_t>(p.city);
+    gbk::WriteField(b.place, std::string(places::kProvinces[p.province]) + "-" + p.name);
+    if (p.province == places::kAbroadProvince) abroad = &p;
+    return true;
 }
 
 }  // namespace
@@ -86,9 +100,12 @@ bool ParseSpec(const std::string& spec, int person, const IniDocument& placeFile
     b.longitude = 120.0f;
     b.latitude = 30.0f;
     b.province = places::kNoPlaceProvince;
-    std::string name = "某人", place = "未知";
-    bool haveDate = false, haveTime = false;
+    std::string name = "某人";
+    gbk::WriteField(b.place, places::kNoPlaceText);
+    bool haveDate = false, haveTime = false, haveLongitude = false, haveLatitude = false;
     CalDate date{};
+    std::vector<placesearch::Place> allPlaces;
+    const placesearch::Place* abroad = nullptr;
 
     std::size_t pos = 0;
     while (pos <= spec.size()) {
@@ -120,12 +137,12 @@ bool ParseSpec(const std::string& spec, int person, const IniDocument& placeFile
             ok = value == "0" || value == "1";
             b.leap = value == "1" ? 1 : 0;
         } else if (key == "lon") {
-            ok = ParseDegrees(value, -180, 180, b.longitude);
+            ok = haveLongitude = ParseDegrees(value, -180, 180, b.longitude);
         } else if (key == "lat") {
-            ok = ParseDegrees(value, -90, 90, b.latitude);
+            ok = haveLatitude = ParseDegrees(value, -90, 90, b.latitude);
         } else if (key == "place") {
-            place = value;
-            ok = !value.empty() && gbk::Width(value) <= 31 && ParsePlace(value, placeFile, b);
+            ok = ParsePlace(value, placeFile, b, abroad, allPlaces, error);
+            if (!ok && !error.empty()) return false;
         } else {
             error = "没有这个键 \"" + key + "\"";
             return false;
@@ -140,7 +157,12 @@ bool ParseSpec(const std::string& spec, int person, const IniDocument& placeFile
         return false;
     }
     gbk::WriteField(b.name, name);
-    gbk::WriteField(b.place, place);
+    // A place abroad brings its coordinates: its clocks may have kept local
+    // mean time, and the solar time is that of its longitude.
+    if (abroad) {
+        if (!haveLongitude) b.longitude = abroad->longitude;
+        if (!haveLatitude) b.latitude = abroad->latitude;
+    }
     b.year = date.year;
     b.month = date.month;
     b.day = date.day;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/chart/CBaZiEx.h"
+#include "engine/base/gbk_codec.h"
+#include "engine/zones/abroad_places.h"
 #include "engine/chart/chart_header_text.h"
 #include "engine/chart/chart_rules.h"
 #include "engine/base/int_math.h"
@@ -99,17 +101,18 @@ bool CBaZiEx::ConvertBirthDate() {
     // count as no place given.
     if (!(std::fabs(current.longitude) <= 180)) current.longitude = 120.0f;
     if (!(std::fabs(current.latitude) <= 90)) current.latitude = 30.0f;
-    // The clocks of the birthplace may have kept summer time or another
-    // zone's time: the chart is cast in standard time of 120° E.
-    if (!localclock) {
-        birthClock = UncorrectedClock(solarTime);
-    } else if (!CorrectedClock(clockzone::ZoneOfProvince(current.province), solarTime, birthClock, errorText)) {
-        return false;
-    }
+    if (!ReadBirthClock(solarTime)) return false;
+    // The year and month follow the moment against the solar terms, whose
+    // moments are in standard time of 120° E; the day and the hour follow
+    // the time of the birthplace: true solar or local mean time of its
+    // longitude, or else the standard time of its zone.
     solarTime = birthClock.standard;
     clockTime = solarTime;
     birthJd = calendar.DateToJulianDay(clockTime);
-    if (idate != 0) calendar.ToSolarTime(current.longitude, solarTime, idate);
+    if (idate != 0)
+        calendar.ToSolarTime(current.longitude, solarTime, idate);
+    else if (birthClock.abroad)
+        solarTime = birthClock.localStandard;
     // With the late-子 option off, 23:00 already belongs to the next day.
     CalDate d = solarTime;
     if (d.hour == 23 && !zishi) calendar.NextDay(d);
@@ -119,6 +122,33 @@ bool CBaZiEx::ConvertBirthDate() {
     }
     current.leap = calendar.SolarToLunar(d, lunarDate) ? 1 : 0;
     return true;
+}
+
+bool CBaZiEx::ReadBirthClock(const CalDate& entered) {
+    if (current.province == places::kAbroadProvince) {
+        const places::City* place = AbroadPlace();
+        if (!place) {
+            errorText = "海外出生地“" + gbk::ReadField(current.place) + "”不在地点列表中，无法确定其时区，请重新选择出生地。";
+            return false;
+        }
+        abroadPlaceName = place->name;
+        return AbroadClock(place->zone, entered, localclock != 0, current.longitude, birthClock, errorText);
+    }
+    // The clocks of a birthplace in China may have kept summer time or
+    // another zone's time: the chart is cast in standard time of 120° E.
+    if (!localclock) {
+        birthClock = UncorrectedClock(entered);
+        return true;
+    }
+    return CorrectedClock(clockzone::ZoneOfProvince(current.province), entered, birthClock, errorText);
+}
+
+const places::City* CBaZiEx::AbroadPlace() const {
+    const places::CityChoice& abroad = abroad::AbroadCitiesOfFile(places::PlaceFilePath(programFolder_));
+    const int city =
+        places::StoredCityIndex(abroad, places::kAbroadProvince, gbk::ReadField(current.place), current.city);
+    if (city < 0 || abroad.noPlace) return nullptr;
+    return &abroad.cities[static_cast<std::size_t>(city)];
 }
 
 bool CBaZiEx::BuildChart() {
@@ -134,8 +164,11 @@ bool CBaZiEx::BuildChart() {
     std::string& t = sectionText;
     // The weekday is that of the date on its line: the entered one, or the
     // solar time when that is shown.
-    const CalDate& weekdayDate = idate != 0 ? solarTime : birthClock.entered;
-    if (writeText)
+    const CalDate& weekdayDate = idate != 0 || birthClock.abroad ? solarTime : birthClock.entered;
+    if (writeText && birthClock.abroad)
+        t += chart_text::AbroadBirthLines(current, abroadPlaceName, birthClock, solarTime, idate,
+                                          calendar.Weekday(weekdayDate));
+    else if (writeText)
         t += chart_text::BirthLines(current, birthClock.entered, solarTime, idate, calendar.Weekday(weekdayDate),
                                     ClockNoteLine(birthClock));
 

@@ -18,6 +18,14 @@ std::string DegreesText(const char* format, float value) {
     return Format(format, static_cast<int>(degrees), minutes);
 }
 
+// "西经73度58分": the hemisphere named, degrees and minutes of the distance
+// from the equator or the prime meridian.
+std::string HemisphereText(const char* positive, const char* negative, float value) {
+    const double distance = std::fabs(static_cast<double>(value));
+    const int minutes = static_cast<int>(std::lround(distance * 60));
+    return Format("%s%d度%d分", value < 0 ? negative : positive, minutes / 60, minutes % 60);
+}
+
 std::string DateText(const CalDate& d) {
     return Format("出生公历：%d年%d月%d日%d时%d分", DisplayYear(d.year), d.month, d.day, d.hour, d.minute);
 }
@@ -48,6 +56,23 @@ std::string BirthLines(const BirthData& person, const CalDate& enteredTime, cons
         t += Format("星期%s。\r\n", sym::kWeekdayNames[weekday]) + clockNote;
     }
     return t;
+}
+
+std::string AbroadBirthLines(const BirthData& person, const std::string& placeName, const BirthClock& clock,
+                             const CalDate& solarTime, int timeBasis, int weekday) {
+    std::string t = Format("命主姓名:%s  出生地:", gbk::ReadField(person.name).c_str()) + placeName;
+    const std::string weekdayText = Format("星期%s。\r\n", sym::kWeekdayNames[weekday]);
+    if (timeBasis != 0) {
+        t += AbroadClockText(clock, clock.standard) + ",经度:" + HemisphereText("东经", "西经", person.longitude) +
+             ",纬度:" + HemisphereText("北纬", "南纬", person.latitude) + "。\r\n";
+        t += DateText(clock.standard) + "(北京时间)。\r\n";
+        t += DateText(solarTime) + (timeBasis == 1 ? "(真太阳时)，" : "(地方时)，") + weekdayText;
+        return t + AbroadNoteLines(clock, false);
+    }
+    const bool localMean = clock.kind == clockzone::ClockKind::LocalMean;
+    t += AbroadClockText(clock, solarTime) + "。\r\n";
+    t += DateText(solarTime) + (localMean ? "(地方平时)，" : "(当地标准时间)，") + weekdayText;
+    return t + AbroadNoteLines(clock, true);
 }
 
 std::string LunarLine(CYiDate& calendar, int yearPillar, const CalDate& lunarDate, bool leap, int hour) {

@@ -8,6 +8,7 @@
 
 #include "engine/calendar/CYiDate.h"
 #include "engine/symbols/records.h"
+#include "engine/zones/birth_clock.h"
 
 namespace chart_text {
 
@@ -17,6 +18,14 @@ namespace chart_text {
 // line of the entered clock time.
 std::string BirthLines(const BirthData& person, const CalDate& enteredTime, const CalDate& solarTime,
                        int timeBasis, int weekday, const std::string& clockNote);
+
+// The same for a birth abroad: the place with its zone and the entered
+// local time, the longitude and latitude (east or west, north or south)
+// when the time basis is not the zone's standard time, then the date lines
+// — the zone's standard time, or the moment in 北京时间 and the solar time —
+// with the weekday, and the notes of the clock reading.
+std::string AbroadBirthLines(const BirthData& person, const std::string& placeName, const BirthClock& clock,
+                             const CalDate& solarTime, int timeBasis, int weekday);
 
 // "出生农历：" with the year named by its pillar, the lunar month and day and
 // the branch of the hour, followed by an empty line.

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/base/file_util.h"
+#include "engine/base/gbk_codec.h"
 
 namespace places {
 
@@ -10,10 +11,12 @@ const std::array<std::string_view, kProvinceCount> kProvinces = {
     "福建省", "北京市", "天津市", "河北省", "山西省", "内蒙古", "辽宁省", "吉林省", "黑龙江省",
     "上海市", "江苏省", "浙江省", "安徽省", "江西省", "山东省", "河南省", "湖北省", "湖南省",
     "广东省", "广西",   "海南省", "四川省", "重庆市", "贵州省", "云南省", "西藏",   "陕西省",
-    "甘肃省", "青海省", "宁夏",   "新疆",   "台湾省", "香港",   "澳门",   "未知地",
+    "甘肃省", "青海省", "宁夏",   "新疆",   "台湾省", "香港",   "澳门",   "未知地", "海外",
 };
 
 namespace {
+
+bool HasSection(int province) { return province >= 0 && province < kProvinceCount && province != kNoPlaceProvince; }
 
 std::string_view Trim(std::string_view s) {
     std::size_t b = s.find_first_not_of(" \t");
@@ -76,9 +79,10 @@ float DecimalDegrees(int degrees, int minutes) {
 
 std::vector<City> ReadCities(const IniDocument& placeFile, int province) {
     std::vector<City> cities;
-    if (province < 0 || province >= kNoPlaceProvince) return cities;
-    std::string_view section = kProvinces[province];
-    for (auto& [key, text] : placeFile.ReadSectionValues(section)) {
+    if (!HasSection(province)) return cities;
+    std::vector<std::pair<std::string, std::string>> values = placeFile.ReadSectionValues(kProvinces[province]);
+    cities.reserve(values.size());
+    for (auto& [key, text] : values) {
         PlaceValue v = ReadPlaceValue(text);
         cities.push_back({std::move(key), DecimalDegrees(v.longitudeDegrees, v.longitudeMinutes),
                           DecimalDegrees(v.latitudeDegrees, v.latitudeMinutes)});
@@ -96,10 +100,27 @@ CityChoice PanelCities(const IniDocument& placeFile, int province) {
 }
 
 std::string PlaceText(const CityChoice& choice, int province, int city) {
-    if (choice.noPlace || province < 0 || province >= kNoPlaceProvince || city < 0 ||
-        city >= static_cast<int>(choice.cities.size()))
+    if (choice.noPlace || !HasSection(province) || city < 0 || city >= static_cast<int>(choice.cities.size()))
         return std::string(kNoPlaceText);
     return std::string(kProvinces[province]) + "-" + choice.cities[city].name;
+}
+
+int StoredCityIndex(const CityChoice& choice, int province, std::string_view placeText, int city) {
+    const int count = static_cast<int>(choice.cities.size());
+    const std::string prefix = std::string(kAbroadName) + "-";
+    if (province == kAbroadProvince && !choice.noPlace && placeText.starts_with(prefix)) {
+        const std::string_view name = placeText.substr(prefix.size());
+        // A text that fills the record's field may be a longer name cut
+        // short (on a character boundary, so one byte may stay free).
+        const bool mayBeCut = gbk::Width(placeText) + 1 >= kMaxPlaceTextBytes;
+        for (int i = 0; i < count; ++i) {
+            const std::string& listed = choice.cities[static_cast<std::size_t>(i)].name;
+            if (listed == name || (mayBeCut && listed.starts_with(name) &&
+                                   gbk::Truncate(prefix + listed, kMaxPlaceTextBytes) == placeText))
+                return i;
+        }
+    }
+    return city >= 0 && city < count ? city : -1;
 }
 
 PlaceInputError CheckPlaceInput(std::string_view longitudeDegrees, std::string_view longitudeMinutes,

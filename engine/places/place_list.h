@@ -2,6 +2,9 @@
 // section per province, one key per city or county (in the order of the city
 // list), each value "longitude degrees:minutes*latitude degrees:minutes",
 // for example "120:0*30:0". East longitudes and north latitudes are positive.
+// The last province, "海外", lists the places abroad: the zones of the time
+// zone database (engine/zones/abroad_places.h) and the cities the user added
+// to its section.
 #pragma once
 
 #include <array>
@@ -13,10 +16,14 @@
 
 namespace places {
 
-inline constexpr int kProvinceCount = 35;
-// "未知地", the last province: no birthplace given. It has no section.
-inline constexpr int kNoPlaceProvince = kProvinceCount - 1;
+inline constexpr int kProvinceCount = 36;
+// "未知地": no birthplace given. It has no section.
+inline constexpr int kNoPlaceProvince = 34;
 inline constexpr std::string_view kNoPlaceName = "未知地";
+// "海外", after "未知地" so that the indexes 0 … 34 stored before it came
+// keep their meaning: a birthplace abroad, cast on its own zone's clocks.
+inline constexpr int kAbroadProvince = 35;
+inline constexpr std::string_view kAbroadName = "海外";
 inline constexpr std::string_view kNoPlaceText = "未知";
 // The value of a city whose key has no (readable) value, and of "未知地".
 inline constexpr std::string_view kDefaultValue = "120:0*30:0";
@@ -24,6 +31,8 @@ inline constexpr float kDefaultLongitude = 120.0f;
 inline constexpr float kDefaultLatitude = 30.0f;
 // Longest city name the place editor takes, in GBK bytes.
 inline constexpr std::size_t kMaxCityNameBytes = 10;
+// Longest place text a birth record or a saved case holds, in GBK bytes.
+inline constexpr std::size_t kMaxPlaceTextBytes = 31;
 
 // The province names by index; the index is what birth records and saved
 // cases store.
@@ -56,10 +65,14 @@ struct City {
     std::string name;
     float longitude = kDefaultLongitude;
     float latitude = kDefaultLatitude;
+    // The IANA zone of a place abroad ("America/New_York"); empty in China,
+    // where the province decides the clocks.
+    std::string zone;
 };
 
-// The cities of a province (0 … 33) in file order; empty for "未知地", for an
-// index outside the list and for a province without a section or keys.
+// The cities of a province's section (0 … 33, and those the user added to
+// "海外") in file order; empty for "未知地", for an index outside the list
+// and for a province without a section or keys.
 std::vector<City> ReadCities(const IniDocument& placeFile, int province);
 
 // What a birth panel offers for a province: its cities, or, for "未知地" and
@@ -71,8 +84,16 @@ struct CityChoice {
 };
 CityChoice PanelCities(const IniDocument& placeFile, int province);
 
-// The place text of a birth record: "福建省-福州市", or "未知" for no place.
+// The place text of a birth record: "福建省-福州市", or "未知" for no place
+// (not yet cut to the record's field).
 std::string PlaceText(const CityChoice& choice, int province, int city);
+
+// The city a saved birth points to. A place abroad is found by the name in
+// its stored place text, as the list of places abroad is built from the time
+// zone database and its order may change with a newer database; when that
+// name is not in the list (and for every place in China) the stored city
+// index counts. −1 when neither names a city of the list.
+int StoredCityIndex(const CityChoice& choice, int province, std::string_view placeText, int city);
 
 // Validation of the place editor's four boxes, in this order: longitude
 // degrees −179 … 179 with minutes 0 … 59, then latitude degrees −89 … 89 with

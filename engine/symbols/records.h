@@ -26,7 +26,7 @@ struct BirthData {
     uint8_t lunar;       // 1: the date fields are a lunar date
     uint8_t leap;        // 1: that lunar month is the leap month
     uint8_t male;        // 1 male (乾造), 0 female (坤造)
-    int16_t province;    // index in the province list; the last, "未知地", means no place
+    int16_t province;    // index in the province list; "未知地" (34) means no place, "海外" (35) abroad
     int16_t city;        // index in that province's city list
     float longitude;     // degrees east (120.0 when no place is given)
     float latitude;      // degrees north (30.0 when no place is given)

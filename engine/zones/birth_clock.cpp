@@ -1,5 +1,6 @@
 #include "engine/zones/birth_clock.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/base/text_format.h"
@@ -25,6 +26,19 @@ std::string MomentText(const CalDate& d, const CalDate& entered) {
     return Format("%d年%d月%d日", DisplayYear(d.year), d.month, d.day) + time;
 }
 
+std::string SkippedMessage(const CalDate& entered, const clockzone::ClockReading& r) {
+    return Format("%d年%d月%d日%d时%d分这个钟表时间当时并不存在：", DisplayYear(entered.year), entered.month,
+                  entered.day, entered.hour, entered.minute) +
+           (r.summerMinutes > 0 ? "那时开始实行夏令时，钟表拨快了" : "那时改换时区，钟表拨快了") +
+           DurationText(r.shiftMinutes) + "。请核对出生时间。";
+}
+
+// The offset of local mean time at a longitude, as the time basis "地方时"
+// counts it: four minutes a degree from 120° E, whole minutes rounded down.
+int LocalMeanOffset(float longitude) {
+    return clockzone::kBeijingOffsetMinutes - static_cast<int>(std::floor(4 * (120 - static_cast<double>(longitude))));
+}
+
 }  // namespace
 
 bool BirthClock::Changed() const {
@@ -44,10 +58,7 @@ bool CorrectedClock(std::string_view zone, const CalDate& entered, BirthClock& c
     const clockzone::ClockReading r = clockzone::ReadClock(zone, entered);
     clock.kind = r.kind;
     if (r.kind == ClockKind::Skipped) {
-        error = Format("%d年%d月%d日%d时%d分这个钟表时间当时并不存在：", DisplayYear(entered.year), entered.month,
-                       entered.day, entered.hour, entered.minute) +
-                (r.summerMinutes > 0 ? "那时开始实行夏令时，钟表拨快了" : "那时改换时区，钟表拨快了") +
-                DurationText(r.shiftMinutes) + "。请核对出生时间。";
+        error = SkippedMessage(entered, r);
         return false;
     }
     if (r.kind == ClockKind::Unique || r.kind == ClockKind::Repeated) {
@@ -57,6 +68,37 @@ bool CorrectedClock(std::string_view zone, const CalDate& entered, BirthClock& c
         clock.summerMinutes = r.summerMinutes;
         clock.shiftMinutes = r.shiftMinutes;
     }
+    return true;
+}
+
+bool AbroadClock(std::string_view zone, const CalDate& entered, bool clockTime, float longitude, BirthClock& clock,
+                 std::string& error) {
+    clock = UncorrectedClock(entered);
+    clock.zone = zone;
+    clock.corrected = clockTime;
+    clock.abroad = true;
+    clockzone::ClockReading r =
+        clockTime ? clockzone::ReadClock(zone, entered) : clockzone::ReadStandardClock(zone, entered);
+    clock.kind = r.kind;
+    if (r.kind == ClockKind::Unknown) {
+        error = "时间数据库里没有时区" + std::string(zone) + "，无法推算出生时刻。";
+        return false;
+    }
+    if (r.kind == ClockKind::Skipped) {
+        error = SkippedMessage(entered, r);
+        return false;
+    }
+    if (r.kind == ClockKind::LocalMean) {
+        r.offsetMinutes = LocalMeanOffset(longitude);
+        r.summerMinutes = 0;
+        r.utcMinutes = clockzone::MinutesSinceEpoch(entered) - r.offsetMinutes;
+    }
+    clock.utcMinutes = r.utcMinutes;
+    clock.offsetMinutes = r.offsetMinutes;
+    clock.summerMinutes = r.summerMinutes;
+    clock.shiftMinutes = r.shiftMinutes;
+    clock.standard = clockzone::ClockAtOffset(r.utcMinutes, clockzone::kBeijingOffsetMinutes);
+    clock.localStandard = clockzone::ClockAtOffset(r.utcMinutes, r.offsetMinutes - r.summerMinutes);
     return true;
 }
 
@@ -78,4 +120,26 @@ std::string ClockNoteLine(const BirthClock& clock) {
              "，为 " + MomentText(later, clock.entered);
     }
     return t + "）\r\n";
+}
+
+std::string AbroadClockText(const BirthClock& clock, const CalDate& lineDate) {
+    const CalDate& e = clock.entered;
+    std::string when = Format("%d时%02d分", e.hour, e.minute);
+    if (!SameDay(e, lineDate)) when = Format("%d年%d月%d日", DisplayYear(e.year), e.month, e.day) + when;
+    std::string t = "（" + clock.zone + (clock.corrected ? "，当地时间 " : "，当地标准时间 ") + when;
+    if (clock.kind == ClockKind::LocalMean)
+        t += "，当时钟表用地方平时";
+    else if (clock.summerMinutes > 0)
+        t += "，夏令时";
+    return t + "）";
+}
+
+std::string AbroadNoteLines(const BirthClock& clock, bool beijingTime) {
+    std::string t;
+    const CalDate& b = clock.standard;
+    if (beijingTime)
+        t += Format("（即北京时间 %d年%d月%d日%d时%d分）\r\n", DisplayYear(b.year), b.month, b.day, b.hour, b.minute);
+    if (clock.kind == ClockKind::Repeated)
+        t += "（这个钟表时间当时出现了两次，以上按第一次，若是第二次，则晚" + DurationText(clock.shiftMinutes) + "）\r\n";
+    return t;
 }

@@ -53,12 +53,6 @@ const Zone* FindZone(std::string_view id) {
 
 int ToMinutes(int32_t ms) { return static_cast<int>(std::lround(ms / kMsPerMinute)); }
 
-int64_t MinutesSinceEpoch(const CalDate& d) {
-    using namespace std::chrono;
-    const sys_days date{year{d.year} / month{static_cast<unsigned>(d.month)} / day{static_cast<unsigned>(d.day)}};
-    return static_cast<int64_t>(date.time_since_epoch().count()) * kMinutesPerDay + d.hour * 60 + d.minute;
-}
-
 struct Offset {
     int total;
     int summer;
@@ -75,6 +69,12 @@ Offset OffsetOfLocal(const icu::BasicTimeZone& tz, double localMs, bool former) 
 }
 
 }  // namespace
+
+int64_t MinutesSinceEpoch(const CalDate& d) {
+    using namespace std::chrono;
+    const sys_days date{year{d.year} / month{static_cast<unsigned>(d.month)} / day{static_cast<unsigned>(d.day)}};
+    return static_cast<int64_t>(date.time_since_epoch().count()) * kMinutesPerDay + d.hour * 60 + d.minute;
+}
 
 std::string_view ZoneOfProvince(int province) {
     switch (province) {
@@ -108,6 +108,28 @@ ClockReading ReadClock(std::string_view zone, const CalDate& local) {
     } else {
         r.kind = ClockKind::Unique;
     }
+    return r;
+}
+
+ClockReading ReadStandardClock(std::string_view zone, const CalDate& local) {
+    ClockReading r;
+    const Zone* z = FindZone(zone);
+    if (!z) return r;
+    const int64_t localMinutes = MinutesSinceEpoch(local);
+    // The standard offset of the moment; it seldom changes, so the offset at
+    // the moment a first guess gives is the offset at the true moment.
+    int raw = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        int32_t rawMs = 0, dstMs = 0;
+        UErrorCode status = U_ZERO_ERROR;
+        z->tz->getOffset(static_cast<double>(localMinutes - raw) * kMsPerMinute, false, rawMs, dstMs, status);
+        if (U_FAILURE(status)) return r;
+        raw = ToMinutes(rawMs);
+    }
+    r.utcMinutes = localMinutes - raw;
+    r.offsetMinutes = raw;
+    r.kind = static_cast<double>(r.utcMinutes) * kMsPerMinute < z->standardTimeSince ? ClockKind::LocalMean
+                                                                                      : ClockKind::Unique;
     return r;
 }
 

@@ -20,6 +20,7 @@ namespace clockzone {
 // The zone whose clocks a birth in that place was timed by: the IANA id of
 // the province (index in the province list). Mainland provinces and an
 // unknown place are Asia/Shanghai; 台湾省, 香港 and 澳门 have zones of their own.
+// A place abroad (海外) has the zone of its city (abroad_places.h).
 std::string_view ZoneOfProvince(int province);
 
 // The zone of standard time of 120° E (北京时间).
@@ -52,6 +53,13 @@ struct ClockReading {
 
 // Reads the clock time `local` (a Gregorian date and time) of zone `zone`.
 ClockReading ReadClock(std::string_view zone, const CalDate& local);
+
+// Reads `local` as standard time of `zone`: the clock time with any summer
+// time taken off (Unique), or LocalMean before the zone kept a standard time.
+ClockReading ReadStandardClock(std::string_view zone, const CalDate& local);
+
+// A Gregorian date and time as minutes since 1970-01-01 00:00 of its clock.
+int64_t MinutesSinceEpoch(const CalDate& d);
 
 // The clock time that a clock at `offsetMinutes` showed at the moment
 // `utcMinutes` (e.g. standard time of 120° E with offset 480).

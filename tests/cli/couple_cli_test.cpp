@@ -57,9 +57,11 @@ TEST(CoupleCommand, ClockTimesAreReadInTheBirthplacesZone) {
     ASSERT_EQ(r.status, 0) << r.err;
     for (const char* part : {
              "\"clock\":{\"local\":true,\"zone\":\"Asia/Shanghai\",\"offsetMinutes\":540,\"summerTime\":true,"
-             "\"repeated\":false,\"enteredTime\":\"1988-06-20 23:30\",\"standardTime\":\"1988-06-20 22:30\"}}",
+             "\"repeated\":false,\"enteredTime\":\"1988-06-20 23:30\",\"standardTime\":\"1988-06-20 22:30\","
+             "\"instantUtc\":\"1988-06-20 14:30\",\"abroad\":false}}",
              "\"clock\":{\"local\":true,\"zone\":\"Asia/Hong_Kong\",\"offsetMinutes\":540,\"summerTime\":true,"
-             "\"repeated\":false,\"enteredTime\":\"1975-07-01 09:50\",\"standardTime\":\"1975-07-01 08:50\"}}",
+             "\"repeated\":false,\"enteredTime\":\"1975-07-01 09:50\",\"standardTime\":\"1975-07-01 08:50\","
+             "\"instantUtc\":\"1975-07-01 00:50\",\"abroad\":false}}",
              "出生公历：1988年6月20日23时30分(北京时间)，星期一。\\n（当时实行夏令时，已按北京时间 22时30分 排盘）\\n"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
 
@@ -67,7 +69,8 @@ TEST(CoupleCommand, ClockTimesAreReadInTheBirthplacesZone) {
     ASSERT_EQ(standard.status, 0) << standard.err;
     EXPECT_NE(standard.out.find("\"clock\":{\"local\":false,\"zone\":\"Asia/Shanghai\",\"offsetMinutes\":480,"
                                 "\"summerTime\":false,\"repeated\":false,\"enteredTime\":\"1988-06-20 23:30\","
-                                "\"standardTime\":\"1988-06-20 23:30\"}}"),
+                                "\"standardTime\":\"1988-06-20 23:30\",\"instantUtc\":\"1988-06-20 15:30\","
+                                "\"abroad\":false}}"),
               std::string::npos);
     EXPECT_EQ(standard.out.find("（当时"), std::string::npos);
 }
@@ -86,6 +89,29 @@ TEST(CoupleCommand, PlaceIsOneOfThePlaceFile) {
     CliRun r = Couple("--a 'name=张三,date=1985-07-16,time=10:30,place=福建省-福州市' " + kB);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("命主姓名:张三  出生地:福建省-福州市。"), std::string::npos) << r.out.substr(0, 200);
+}
+
+// A birth abroad by any of its names: cast on New York's summer clock.
+TEST(CoupleCommand, PlaceAbroadByNameOrZone) {
+    for (const char* place : {"纽约", "海外-美国 纽约", "美国 纽约", "America/New_York"}) {
+        CliRun r = Couple("--a 'name=张三,date=1990-07-04,time=10:00,place=" + std::string(place) + "' " + kB +
+                          " --json");
+        ASSERT_EQ(r.status, 0) << place << ": " << r.err;
+        for (const char* part :
+             {"命主姓名:张三  出生地:美国 纽约（America/New_York，当地时间 10时00分，夏令时）。\\n"
+              "出生公历：1990年7月4日9时0分(当地标准时间)，星期三。\\n（即北京时间 1990年7月4日22时0分）\\n",
+              "\"clock\":{\"local\":true,\"zone\":\"America/New_York\",\"offsetMinutes\":-240,\"summerTime\":true,"
+              "\"repeated\":false,\"enteredTime\":\"1990-07-04 10:00\",\"standardTime\":\"1990-07-04 22:00\","
+              "\"instantUtc\":\"1990-07-04 14:00\",\"abroad\":true}",
+              "\"solarTime\":\"1990-07-04 09:00\""})
+            EXPECT_NE(r.out.find(part), std::string::npos) << place << ": " << part;
+    }
+    // The coordinates come with the place, unless lon and lat are given.
+    TempFolder dir;
+    std::filesystem::create_directories(dir.Path("dat"));
+    std::ofstream(dir.Path("dat/bzinit.ini")) << "[set]\r\nidate=2\r\n";
+    CliRun own = Couple("--a 'date=1990-07-04,time=10:00,place=纽约,lon=-75' " + kB + " --dir " + dir.Root().string());
+    EXPECT_NE(own.out.find(",经度:西经75度0分,纬度:北纬40度43分。\n"), std::string::npos) << own.err;
 }
 
 TEST(CoupleCommand, BadInputSaysWhatIsWrong) {
@@ -110,6 +136,10 @@ TEST(CoupleCommand, BadInputSaysWhatIsWrong) {
         {"--a 'name=김철수,date=1985-01-01,time=10:00' " + kB, "--a: 无效的 name \"김철수\"\n"},
         {"--a 'date=1985-01-01,time=10:00,place=火星-基地' " + kB, "--a: 无效的 place \"火星-基地\"\n"},
         {"--a 'date=1985-01-01,time=10:00,place=福建省-月球' " + kB, "--a: 无效的 place \"福建省-月球\"\n"},
+        {"--a 'date=1985-01-01,time=10:00,place=york' " + kB, "--a: 无效的 place \"york\"\n"},
+        // A name of two places: both are named, to be written in full.
+        {"--a 'date=1985-01-01,time=10:00,place=连江县' " + kB,
+         "--a: place \"连江县\" 不明确，可以是：福建省-连江县、台湾省-连江县\n"},
         {kA + " " + kB + " --dir /nonexistent", "couple: /nonexistent 不是程序文件夹（其中没有 dat 文件夹）\n"},
     };
     for (const Case& c : cases) {

@@ -147,7 +147,7 @@ private slots:
         QVERIFY(Child<QRadioButton>(&dialog, "Rdonl")->isChecked());
         QVERIFY(Child<QCheckBox>(&dialog, "Chkrun")->isChecked());
         QVERIFY(Child<QRadioButton>(&dialog, "Rdona")->isChecked());
-        QCOMPARE(Child<QComboBox>(&dialog, "cbodiZ")->count(), 35);
+        QCOMPARE(Child<QComboBox>(&dialog, "cbodiZ")->count(), 36);
         QCOMPARE(Child<QComboBox>(&dialog, "cbodiZ")->currentText(), QStringLiteral("北京市"));
         QCOMPARE(Child<QComboBox>(&dialog, "cbodiC")->currentText(), QStringLiteral("西城区"));
         QCOMPARE(Child<QPlainTextEdit>(&dialog, "Memo1")->toPlainText(), QStringLiteral("备注:\n第二行"));

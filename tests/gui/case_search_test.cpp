@@ -66,7 +66,7 @@ private slots:
         gbk::WriteField(lib.criteria.category, "旧类别");
         lib.criteria.categoryMode = 0;  // off: not shown
         lib.criteria.province = 2;
-        TFrmSearch dialog(lib.store, lib.settings, lib.criteria);
+        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("查找命例"));
         auto* categories = Child<QComboBox>(&dialog, "CboFenLei");
         QCOMPARE(categories->count(), 3);
@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(categories->currentText(), QString());
         QVERIFY(!Child<QCheckBox>(&dialog, "ChkClass")->isChecked());
         auto* provinces = Child<QComboBox>(&dialog, "cbodiZ");
-        QCOMPARE(provinces->count(), 36);
+        QCOMPARE(provinces->count(), 37);
         QCOMPARE(provinces->itemText(0), QString());
         QCOMPARE(provinces->currentText(), QStringLiteral("天津市"));
         QCOMPARE(Child<RadioGroup>(&dialog, "RdoSex")->ItemIndex(), 2);
@@ -106,7 +106,7 @@ private slots:
         QFETCH(QString, fault);
         Library lib;
         lib.AddSix();
-        TFrmSearch dialog(lib.store, lib.settings, lib.criteria);
+        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
         dialog.show();
         SetYears(dialog, from, to);
         ScriptedMessages messages;
@@ -138,7 +138,7 @@ private slots:
         Library lib;
         lib.AddSix();
         {
-            TFrmSearch dialog(lib.store, lib.settings, lib.criteria);
+            TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
             SetYears(dialog, "-120", "-1");
             ScriptedMessages messages;
             messages.answers = {true};
@@ -147,7 +147,7 @@ private slots:
         }
         QCOMPARE(lib.criteria.yearFrom, int16_t(-119));
         QCOMPARE(lib.criteria.yearTo, int16_t(0));
-        TFrmSearch again(lib.store, lib.settings, lib.criteria);
+        TFrmSearch again(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
         QCOMPARE(Child<QLineEdit>(&again, "LedtY1")->text(), QStringLiteral("-120"));
         QCOMPARE(Child<QLineEdit>(&again, "LedtY2")->text(), QStringLiteral("-1"));
     }
@@ -172,7 +172,7 @@ private slots:
         QFETCH(std::vector<int>, found);
         Library lib;
         lib.AddSix();
-        TFrmSearch dialog(lib.store, lib.settings, lib.criteria);
+        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
         Child<QLineEdit>(&dialog, "Edtname")->setText(name);
         Child<QCheckBox>(&dialog, "ChkName")->setChecked(wholeName);
         Child<QComboBox>(&dialog, "CboFenLei")->setEditText(category);
@@ -188,7 +188,7 @@ private slots:
         lib.AddSix();
         gbk::WriteField(lib.criteria.name, "李");
         lib.criteria.nameMode = 1;
-        TFrmSearch dialog(lib.store, lib.settings, lib.criteria);
+        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
         Child<QLineEdit>(&dialog, "Edtname")->clear();
         Child<RadioGroup>(&dialog, "RdoSex")->SetItemIndex(1);  // 男
         Child<QComboBox>(&dialog, "cbodiZ")->setCurrentIndex(1);  // 福建省
@@ -205,7 +205,7 @@ private slots:
     void declinedOrEmptyResultsKeepTheDialogOpen() {
         Library lib;
         lib.AddSix();
-        TFrmSearch dialog(lib.store, lib.settings, lib.criteria);
+        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
         dialog.show();
         ScriptedMessages messages;
         messages.answers = {false};
@@ -228,7 +228,7 @@ private slots:
 
     void anEmptyStoreIsReportedBeforeSearching() {
         Library lib;
-        TFrmSearch dialog(lib.store, lib.settings, lib.criteria);
+        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
         ScriptedMessages messages;
         Click(&dialog, "BtnFind");
         QCOMPARE(messages.shown.size(), 1);
@@ -239,7 +239,7 @@ private slots:
         Library lib;
         lib.AddSix();
         lib.store.DeleteCase(2);
-        TFrmSearch dialog(lib.store, lib.settings, lib.criteria);
+        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
         Child<RadioGroup>(&dialog, "RdoSex")->SetItemIndex(2);
         SetYears(dialog, "1980", "1970");  // would be refused
         Child<QLineEdit>(&dialog, "Edtname")->setText(QStringLiteral("张"));
@@ -279,7 +279,7 @@ private slots:
         lib.Add("乙", 1981, true, 0, "VIP");
         lib.store.DeleteCase(0);
         lib.store.DeleteCase(1);
-        TFrmSearch dialog(lib.store, lib.settings, lib.criteria);
+        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
         dialog.show();
         ScriptedMessages messages;
         messages.answers = {true};

@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(hours->itemText(21), QStringLiteral("21时亥"));
         QCOMPARE(hours->itemText(23), QStringLiteral("23时子"));
         QCOMPARE(w.Get<QComboBox>("cbomin")->itemText(59), QStringLiteral("59分"));
-        QCOMPARE(w.Get<QComboBox>("cbodiZ")->count(), 35);
+        QCOMPARE(w.Get<QComboBox>("cbodiZ")->count(), 36);
         QStringList menus;
         for (QAction* a : w.window.menuBar()->actions()) menus << a->text();
         QCOMPARE(menus, (QStringList{"文件(&F)", "命理知识(&S)", "辅助工具(&T)", "选项(&O)", "帮助(&H)"}));

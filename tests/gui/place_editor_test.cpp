@@ -26,7 +26,7 @@ private slots:
         TFrmDiLi editor(folder.Folder());
         QCOMPARE(editor.windowTitle(), QStringLiteral("经纬度设置"));
         auto* provinces = Child<QComboBox>(&editor, "CboSheng");
-        QCOMPARE(provinces->count(), 34);
+        QCOMPARE(provinces->count(), 35);
         QCOMPARE(provinces->currentText(), QStringLiteral("福建省"));
         auto* cities = Child<QComboBox>(&editor, "CboShi");
         QCOMPARE(cities->count(), 3);

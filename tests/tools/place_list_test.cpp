@@ -8,12 +8,15 @@ namespace {
 
 IniDocument PlaceFile(std::string_view utf8) { return IniDocument::Parse(gbk::FromUtf8(utf8)); }
 
-TEST(PlaceList, ProvinceListIsFixedAndEndsWithNoPlace) {
+TEST(PlaceList, ProvinceListIsFixedWithNoPlaceThenAbroad) {
     EXPECT_EQ(places::kProvinces[0], "福建省");
     EXPECT_EQ(places::kProvinces[8], "黑龙江省");
     EXPECT_EQ(places::kProvinces[31], "台湾省");
     EXPECT_EQ(places::kProvinces[33], "澳门");
     EXPECT_EQ(places::kProvinces[places::kNoPlaceProvince], "未知地");
+    EXPECT_EQ(places::kNoPlaceProvince, 34);  // stored in cases: never moves
+    EXPECT_EQ(places::kProvinces[places::kAbroadProvince], "海外");
+    EXPECT_EQ(places::kAbroadProvince, 35);
     for (std::string_view name : places::kProvinces) EXPECT_LE(gbk::Width(name), 8u) << name;
 }
 
@@ -63,7 +66,12 @@ TEST(PlaceList, CitiesInFileOrderWithDefaultsForBadValues) {
     EXPECT_TRUE(places::ReadCities(file, 2).empty());   // no section
     EXPECT_TRUE(places::ReadCities(file, 34).empty());  // 未知地
     EXPECT_TRUE(places::ReadCities(file, -1).empty());
-    EXPECT_TRUE(places::ReadCities(file, 35).empty());
+    EXPECT_TRUE(places::ReadCities(file, 35).empty());  // 海外: no city of the user's
+    EXPECT_TRUE(places::ReadCities(file, 36).empty());
+    // 海外 after 未知地: the user's cities abroad in its section, as any province's.
+    IniDocument abroad = PlaceFile("[海外]\r\n槟城=100:20*5:25\r\n");
+    ASSERT_EQ(places::ReadCities(abroad, places::kAbroadProvince).size(), 1u);
+    EXPECT_EQ(places::PlaceText(places::PanelCities(abroad, 35), 35, 0), "海外-槟城");
 }
 
 TEST(PlaceList, PanelFallsBackToNoPlace) {

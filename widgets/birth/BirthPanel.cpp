@@ -1,5 +1,6 @@
 #include "widgets/birth/BirthPanel.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +11,9 @@
 #include <QRadioButton>
 
 #include "widgets/UpDownButtons.h"
+#include "widgets/birth/PlaceSearchButton.h"
 #include "widgets/birth/date_time_items.h"
+#include "widgets/birth/place_combos.h"
 #include "widgets/gbk_input_limit.h"
 #include "widgets/messages/message_box.h"
 #include "widgets/number_input.h"
@@ -85,12 +88,17 @@ void BirthPanel::BuildControls() {
     sex_->addButton(Rdonv);
     (person_ == 0 ? Rdona : Rdonv)->setChecked(true);
     cbodiZ = DropDownList(this, "cbodiZ", 84);
-    cbodiC = DropDownList(this, "cbodiC", 100);
+    cbodiC = DropDownList(this, "cbodiC", 92);
     for (QComboBox* c : {cbom, cbod, cbos, cbomin, CboLi, cbodiZ, cbodiC}) c->setObjectName(c->objectName() + suffix);
     CboLi->addItems({QStringLiteral("公历"), QStringLiteral("农历")});
     cbodiZ->setToolTip(QStringLiteral("真太阳时可在菜单\"选项->八字预测设置\"里设定"));
     cbodiC->setToolTip(QStringLiteral("选择邻近城市"));
+    // Room in the list for the long names of places abroad ("美国 印第安纳州温森斯").
+    cbodiC->view()->setMinimumWidth(220);
     connect(cbodiZ, &QComboBox::activated, this, &BirthPanel::ProvinceChanged);
+    search_ = new PlaceSearchButton(placeFile_, this);
+    named(search_, "PlaceSearch");
+    connect(search_, &PlaceSearchButton::PlaceChosen, this, &BirthPanel::SelectPlace);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(2, 2, 2, 2);
@@ -112,6 +120,7 @@ void BirthPanel::BuildControls() {
     placeRow->addWidget(Rdonv);
     placeRow->addWidget(cbodiZ);
     placeRow->addWidget(cbodiC);
+    placeRow->addWidget(search_);
     placeRow->addStretch();
     grid->addWidget(heading_, 0, 0, 2, 1);
     grid->addLayout(nameRow, 0, 1);
@@ -120,7 +129,7 @@ void BirthPanel::BuildControls() {
 
 void BirthPanel::FillCombos() {
     FillDateTimeCombos(*cbom, *cbod, *cbos, *cbomin);
-    for (int i = 0; i < places::kProvinceCount; ++i) cbodiZ->addItem(QString::fromUtf8(places::kProvinces[i]));
+    FillProvinces(*cbodiZ);
     cbodiC->addItem(QString::fromUtf8(places::kNoPlaceName));
 }
 
@@ -156,6 +165,8 @@ void BirthPanel::ShowPerson(const CasePerson& person) {
     (person.male ? Rdona : Rdonv)->setChecked(true);
     Edtname->setText(QString::fromStdString(gbk::ReadField(person.name)));
     SelectPlace(person.province, person.city);
+    const int stored = places::StoredCityIndex(cities_, ProvinceIndex(), gbk::ReadField(person.place), person.city);
+    cbodiC->setCurrentIndex(stored >= 0 ? stored : 0);
 }
 
 int BirthPanel::ProvinceIndex() const { return cbodiZ->currentIndex(); }
@@ -164,12 +175,8 @@ int BirthPanel::CityIndex() const { return cbodiC->currentIndex(); }
 void BirthPanel::ProvinceChanged() {
     int province = cbodiZ->currentIndex();
     if (province < 0) return;
-    // "未知地" has no section: the place file need not be read for it.
-    cities_ = places::PanelCities(province == places::kNoPlaceProvince ? IniDocument() : IniDocument::Load(placeFile_),
-                                  province);
-    cbodiC->clear();
-    for (const places::City& city : cities_.cities) cbodiC->addItem(QString::fromStdString(city.name));
-    cbodiC->setCurrentIndex(0);
+    cities_ = CitiesOf(placeFile_, province);
+    ShowCities(*cbodiC, cities_);
 }
 
 void BirthPanel::UpDyearClick(int position) { EdtYear->setText(QString::number(ShownYear(position))); }

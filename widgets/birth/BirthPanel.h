@@ -1,7 +1,8 @@
 // One birth input panel of the main window's bottom bar (甲命 or 乙命):
 // name, year with its arrows, month, day, hour, minute, solar or lunar date
 // with the leap-month flag, sex, and the birthplace as province and city
-// with the coordinate lists of the province's cities.
+// with the coordinate lists of the province's cities, and a box that finds a
+// birthplace by name.
 #pragma once
 
 #include <QDateTime>
@@ -18,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class PlaceSearchButton;
 class UpDownButtons;
 
 // Years are stored astronomically (1 BC is 0) and shown without a year 0.
@@ -46,8 +48,9 @@ public:
     void ProvinceChanged();
 
     // A person of a saved case into the controls: date, calendar, leap flag,
-    // sex, name, then the province with its cities and the city (the first
-    // one when the stored index is not below the city count).
+    // sex, name, then the province with its cities and the city (a place
+    // abroad by the name in the stored place text; else by the index, the
+    // first one when it is not below the city count).
     void ShowPerson(const CasePerson& person);
 
     // The sex chosen: "男" rather than "女".
@@ -81,4 +84,5 @@ private:
     QButtonGroup* sex_;
     QComboBox* cbodiZ;
     QComboBox* cbodiC;
+    PlaceSearchButton* search_;
 };
