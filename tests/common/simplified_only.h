@@ -1,30 +1,35 @@
 // Which characters only simplified Chinese writes: those that OpenCC's
 // character table turns into something else and never gives back as a
 // traditional form of any character (发 is simplified only; 丑, 干, 里 and
-// 后 are traditional characters too).
+// 后 are traditional characters too), less those that the region's own
+// standard writes (Hong Kong writes 温, as simplified Chinese does).
 #pragma once
 
+#include <opencc/DictEntry.hpp>
+#include <opencc/Lexicon.hpp>
 #include <opencc/MarisaDict.hpp>
-#include <opencc/SerializableDict.hpp>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
 class SimplifiedOnly {
 public:
-    SimplifiedOnly() {
-        FILE* file = std::fopen("/usr/share/opencc/STCharacters.ocd2", "rb");
-        if (!file) return;
-        auto dict = opencc::MarisaDict::NewFromFile(file);
-        std::fclose(file);
+    // variants: the region's variant table of OpenCC ("HKVariants.ocd2",
+    // "TWVariants.ocd2").
+    explicit SimplifiedOnly(const std::string& variants) {
         std::set<std::string> traditional;
-        for (const auto& entry : *dict->GetLexicon())
-            for (const std::string& value : entry->Values()) traditional.insert(value);
-        for (const auto& entry : *dict->GetLexicon())
-            if (!traditional.count(entry->Key())) characters_.insert(entry->Key());
-        loaded_ = true;
+        loaded_ = Each("STCharacters.ocd2", [&](const opencc::DictEntry& entry) {
+            for (const std::string& value : entry.Values()) traditional.insert(value);
+        });
+        loaded_ = loaded_ && Each(variants, [&](const opencc::DictEntry& entry) {
+            for (const std::string& value : entry.Values()) traditional.insert(value);
+        });
+        Each("STCharacters.ocd2", [&](const opencc::DictEntry& entry) {
+            if (!traditional.count(entry.Key())) characters_.insert(entry.Key());
+        });
     }
 
     bool Loaded() const { return loaded_; }
@@ -43,6 +48,15 @@ public:
     }
 
 private:
+    static bool Each(const std::string& file, const std::function<void(const opencc::DictEntry&)>& visit) {
+        FILE* f = std::fopen(("/usr/share/opencc/" + file).c_str(), "rb");
+        if (!f) return false;
+        const auto dict = opencc::MarisaDict::NewFromFile(f);
+        std::fclose(f);
+        for (const auto& entry : *dict->GetLexicon()) visit(*entry);
+        return true;
+    }
+
     std::set<std::string> characters_;
     bool loaded_ = false;
 };
