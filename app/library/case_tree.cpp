@@ -12,6 +12,7 @@
 
 #include "widgets/birth/BirthPanel.h"
 #include "cases/MDataBase.h"
+#include "widgets/display_script.h"
 #include "cases/category_list.h"
 #include "engine/base/gbk_codec.h"
 
@@ -90,8 +91,7 @@ QIcon TreeImageIcon(int image) {
 QString CaseLabel(const CaseRecord& record, int number) {
     const CasePerson& a = record.a;
     QString label = Utf8(gbk::ReadField(a.name));
-    label += a.lunar ? QStringLiteral("  农") : QStringLiteral("  公");
-    if (a.lunar && a.leap) label += QStringLiteral("闰");
+    label += DisplayText(a.lunar ? (a.leap ? QStringLiteral("  农闰") : QStringLiteral("  农")) : QStringLiteral("  公"));
     // Formatted at once: the tree of a whole store makes tens of thousands.
     char date[64];
     std::snprintf(date, sizeof date, "%d-%d-%d|%d", ShownYear(a.year), a.month, a.day, number);

@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 #include <cstring>
 
+#include "widgets/display_script.h"
 #include "app/main/TFrmMain.h"
 #include "app/library/case_tree.h"
 #include "widgets/long_work.h"
@@ -82,7 +83,7 @@ void TFrmMain::TmRenameClassClick() {
 void TFrmMain::TmDeleteClassClick() {
     QTreeWidgetItem* node = SelectedNode(*Tree);
     if (!node || NodeLevel(node) != 1) return;
-    if (!Messages().Ask(this, QStringLiteral("确定要删除“") + node->text(0) + QStringLiteral("”这个类别吗？"),
+    if (!Messages().Ask(this, QStringLiteral("确定要删除“") + Typed(node->text(0)) + QStringLiteral("”这个类别吗？"),
                         QStringLiteral("注意"), MessageIcon::Warning))
         return;
     bool deleted = true;

@@ -3,12 +3,15 @@
 // comparison of names across scripts.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <sstream>
 
 #include "engine/calendar/term_names.h"
 #include "engine/script/display_script.h"
 #include "engine/script/phrase_list.h"
+#include "engine/script/script_setting.h"
+#include "engine/base/ini_file.h"
 #include "engine/symbols/symbols.h"
 
 namespace {
@@ -170,6 +173,25 @@ TEST(DisplayScriptPhraseList, EveryPhraseOnce) {
     std::set<std::string_view> seen;
     for (const script::PhraseFix& fix : script::PhraseFixes())
         EXPECT_TRUE(seen.insert(fix.simplified).second) << fix.simplified;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DisplayScriptSetting, StoredOrFromTheLocale) {
+    const IniDocument chosen = IniDocument::Parse("[set]\r\nscript=hant-hk\r\n");
+    EXPECT_EQ(script::StoredScript(chosen), Script::HantHk);
+    const char* lang = std::getenv("LANG");
+    const std::string saved = lang ? lang : "";
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    ::setenv("LANG", "zh_TW.UTF-8", 1);
+    EXPECT_EQ(script::StoredScript(IniDocument::Parse("[set]\r\nzishi=1\r\n")), Script::HantTw);
+    EXPECT_EQ(script::StoredScript(IniDocument::Parse("[set]\r\nscript=klingon\r\n")), Script::HantTw);
+    ::setenv("LANG", "zh_CN.UTF-8", 1);
+    EXPECT_EQ(script::StoredScript(IniDocument()), Script::Hans);
+    if (lang) ::setenv("LANG", saved.c_str(), 1); else ::unsetenv("LANG");
 }
 
 }  // namespace
