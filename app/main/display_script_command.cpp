@@ -28,9 +28,9 @@ struct ScriptItem {
 };
 
 constexpr ScriptItem kScriptItems[] = {
-    {"TmHans", "简体中文", script::Script::Hans},
-    {"TmHantTw", "繁體中文（台灣）", script::Script::HantTw},
-    {"TmHantHk", "繁體中文（香港）", script::Script::HantHk},
+    {"TmHans", "简体中文(&J)", script::Script::Hans},
+    {"TmHantTw", "繁體中文（台灣）(&T)", script::Script::HantTw},
+    {"TmHantHk", "繁體中文（香港）(&H)", script::Script::HantHk},
 };
 
 }  // namespace
