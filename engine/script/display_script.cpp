@@ -7,6 +7,7 @@
 #include <opencc/DictEntry.hpp>
 #include <opencc/DictGroup.hpp>
 #include <opencc/Lexicon.hpp>
+#include <opencc/MarisaDict.hpp>
 #include <opencc/MaxMatchSegmentation.hpp>
 #include <opencc/TextDict.hpp>
 
@@ -55,7 +56,9 @@ opencc::DictPtr PhraseDict(bool fromSimplified, Slot slot) {
             }
         lexicon = lexiconUnique;
     }
-    return std::make_shared<opencc::TextDict>(lexicon);
+    // A trie, as OpenCC's own tables are: a sorted list would be searched
+    // once for every length at every character.
+    return opencc::MarisaDict::NewFromDict(opencc::TextDict(lexicon));
 }
 
 opencc::DictPtr Before(const opencc::DictPtr& first, const opencc::DictPtr& then) {
