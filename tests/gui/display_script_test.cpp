@@ -66,6 +66,12 @@ struct Window {
         Get<QPushButton>("BtnPai")->click();
         QVERIFY(window->ChartReady());
     }
+    // Text put at the end of the report, as the user types it there.
+    void AppendToReport(const QString& text) {
+        QTextCursor end(View()->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(text);
+    }
 };
 
 bool Typed(const QObject* object) { return object->property("marivoTyped").toBool(); }
@@ -216,16 +222,12 @@ private slots:
         QCOMPARE(w.Get<QPushButton>("BtnPai")->text(), QStringLiteral("測算"));
         w.Compute();
         QVERIFY(w.View()->toPlainText().contains(QStringLiteral("婚姻配對分析")));
-        w.Get<QAction>("TmHans")->trigger();
     }
 
     void anEditedReportIsConvertedWhereItStands() {
         Window w("[set]\r\nscript=hant-tw\r\n");
         w.Compute();
-        QTextCursor end(w.View()->document());
-        end.movePosition(QTextCursor::End);
-        w.View()->setTextCursor(end);
-        w.View()->textCursor().insertText(QStringLiteral("備註"));
+        w.AppendToReport(QStringLiteral("備註"));
         w.Get<QAction>("TmHans")->trigger();
         QVERIFY(w.View()->toPlainText().endsWith(QStringLiteral("备注")));
         QVERIFY(w.View()->toPlainText().contains(QStringLiteral("婚姻配对分析")));
@@ -243,43 +245,35 @@ private slots:
         QVERIFY(LoadReportFileInto(loaded, file));
         QVERIFY(loaded.toPlainText().contains(QStringLiteral("婚姻配对分析")));
         QVERIFY(!loaded.toPlainText().contains(QStringLiteral("婚姻配對分析")));
-        w.Get<QAction>("TmHans")->trigger();
     }
 
     void aReportGbkCannotHoldIsSavedAsUtf8OnlyWhenTheUserAgrees() {
         Window w("[set]\r\nscript=hant-tw\r\n");
         w.Compute();
-        QTextCursor end(w.View()->document());
-        end.movePosition(QTextCursor::End);
-        end.insertText(QStringLiteral("𠀀"));  // U+20000: no GBK code
+        w.AppendToReport(QStringLiteral("𠀀"));  // U+20000: no GBK code
+        // "另存为" as plain text (the second filter), the question answered.
+        auto saveAsText = [&w](const QString& path, bool agree) {
+            w.messages.answers = {agree};
+            WhenModal<QFileDialog>([path](QFileDialog* files) {
+                files->selectNameFilter(files->nameFilters().value(1));
+                files->selectFile(path);
+                static_cast<QDialog*>(files)->accept();
+            });
+            w.Get<QAction>("TmSaveAs")->trigger();
+        };
         const QString refused = QString::fromStdString(w.folder.Path("refused"));
-        w.messages.answers = {false};
-        WhenModal<QDialog>([refused](QDialog* d) {
-            auto* files = qobject_cast<QFileDialog*>(d);
-            files->selectNameFilter(files->nameFilters().value(1));
-            files->selectFile(refused);
-            d->accept();
-        });
-        w.Get<QAction>("TmSaveAs")->trigger();
+        saveAsText(refused, false);
         QVERIFY(!QFileInfo::exists(refused + QStringLiteral(".txt")));
         QVERIFY(w.messages.Texts().last().contains(QStringLiteral("𠀀")));
 
         const QString agreed = QString::fromStdString(w.folder.Path("agreed"));
-        w.messages.answers = {true};
-        WhenModal<QDialog>([agreed](QDialog* d) {
-            auto* files = qobject_cast<QFileDialog*>(d);
-            files->selectNameFilter(files->nameFilters().value(1));
-            files->selectFile(agreed);
-            d->accept();
-        });
-        w.Get<QAction>("TmSaveAs")->trigger();
+        saveAsText(agreed, true);
         const std::string bytes = FileBytes((agreed + QStringLiteral(".txt")).toStdString());
         QVERIFY(bytes.starts_with("\xEF\xBB\xBF"));
         const QString saved = QString::fromStdString(richtext::DecodeTextFile(bytes));
         QVERIFY(saved.contains(QStringLiteral("婚姻配對分析")));
         QVERIFY(saved.contains(QStringLiteral("𠀀")));
         QCOMPARE(w.messages.Texts().last(), QStringLiteral("已保存！"));
-        w.Get<QAction>("TmHans")->trigger();
     }
 };
 
