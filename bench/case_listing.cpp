@@ -1,6 +1,7 @@
 // Listing the case library as the command line does: every live case, and a
-// search with its cases read, over stores of 10,000, 100,000 and 1,000,000
-// cases built in a temporary folder (removed afterwards). The figure of a
+// search with its cases read (typed in 简体 and in 繁體), over stores of
+// 10,000, 100,000 and 1,000,000 cases built in a temporary folder (removed
+// afterwards). The figure of a
 // whole `marivo-cli cases list` comes from a timed run over a store left by
 //   bench_case_listing --make-store FOLDER CASES
 #include <benchmark/benchmark.h>
@@ -48,6 +49,20 @@ void BM_FindAndListSurname(benchmark::State& state) {
     ListAndCount(state, c);
 }
 BENCHMARK(BM_FindAndListSurname)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The same search typed in 繁體: 張 finds the names stored as 张.
+void BM_FindAndListTraditionalSurname(benchmark::State& state) {
+    SearchCriteria c;
+    gbk::WriteField(c.name, "張");
+    c.nameMode = 1;
+    ListAndCount(state, c);
+}
+BENCHMARK(BM_FindAndListTraditionalSurname)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/chart/CBaZiEx.h"
+#include "engine/chart/report_script.h"
 #include "reading/standard_readings.h"
 #include "engine/base/file_util.h"
 #include "engine/zones/abroad_places.h"
@@ -122,6 +123,31 @@ void BM_ReportStyleSpans(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ReportStyleSpans(engine.report));
 }
 BENCHMARK(BM_ReportStyleSpans)->Unit(benchmark::kMicrosecond);
+
+// The report in 繁體 as the window and marivo-cli --script show it: the
+// longest report of 400 couples (born over 20 years, the closing text on),
+// converted with its spans, in Taiwan's (0) and Hong Kong's (1) script.
+void BM_LongestReportInScript(benchmark::State& state) {
+    ProgramFolder folder("endinfo=1\r\n");
+    fileutil::WriteAtomically(folder.Path() + "dat/EndInfo.txt", "\xd2\xf6\xd4\xb5\xcc\xec\xb6\xa8\r\n");
+    CBaZiEx engine(folder.Path(), StandardReadings());
+    std::string longest;
+    std::vector<StyleSpan> spans;
+    for (int k = 0; k < 400; ++k) {
+        BirthData a = Birth(0, true, 1960 + k % 20, 1 + k % 12, 1 + k % 28, k % 24, 0);
+        BirthData b = Birth(1, false, 1962 + k % 17, 1 + (k * 5) % 12, 1 + (k * 7) % 28, (k * 3) % 24, 30);
+        engine.showReport = 1;
+        if (engine.ComputeCouple(a, b) && engine.viewText.size() > longest.size()) {
+            longest = engine.viewText;
+            spans = engine.viewSpans;
+        }
+    }
+    const script::Script script = state.range(0) == 0 ? script::Script::HantTw : script::Script::HantHk;
+    if (!script::Ready(script)) state.SkipWithError("OpenCC cannot be loaded");
+    for (auto _ : state) benchmark::DoNotOptimize(ReportInScript(longest, spans, script, {"甲某", "乙某"}));
+    state.counters["report_bytes"] = static_cast<double>(longest.size());
+}
+BENCHMARK(BM_LongestReportInScript)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -18,26 +18,16 @@
 namespace {
 
 void BM_ComputeToScreen(benchmark::State& state) {
-    QTemporaryDir folder;
-    std::filesystem::create_directories(folder.path().toStdString() + "/dat");
-    std::filesystem::copy_file(std::string(MARIVO_SOURCE_DIR) + "/dat/dili.ini",
-                               folder.path().toStdString() + "/dat/dili.ini");
-    ScriptedMessages messages;
-    TFrmMain window(folder.path().toStdString());
-    window.resize(1180, 760);
-    window.show();
-    QApplication::processEvents();
-    window.findChild<QLineEdit*>("EdtYear")->setText("1980");
-    window.findChild<QLineEdit*>("EdtYear2")->setText("1983");
-    auto* button = window.findChild<QPushButton*>("BtnPai");
-    auto* view = window.findChild<QTextEdit*>("Redtbazi");
-    QWidget* picture = window.findChild<QWidget*>("ImgBaZi");
+    BenchWindow window({"dili.ini"});
+    auto* button = window->findChild<QPushButton*>("BtnPai");
+    auto* view = window->findChild<QTextEdit*>("Redtbazi");
+    QWidget* picture = window->findChild<QWidget*>("ImgBaZi");
     for (auto _ : state) {
         button->click();
         view->viewport()->repaint();
         picture->repaint();
     }
-    if (!messages.shown.isEmpty()) state.SkipWithError(messages.shown.first().text.toStdString().c_str());
+    if (!window.FirstMessage().empty()) state.SkipWithError(window.FirstMessage().c_str());
     state.counters["report_chars"] = static_cast<double>(view->toPlainText().size());
 }
 BENCHMARK(BM_ComputeToScreen)->Unit(benchmark::kMillisecond);

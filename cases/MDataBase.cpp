@@ -276,8 +276,9 @@ void MDataBase::FindCases(const SearchCriteria& criteria, std::vector<int>& numb
     numbers.clear();
     StoreHeader header;
     if (!ReadHeader(header)) return;
+    const CaseSearch search(criteria);
     ScanSlots(prefix_, 0, header.slotCount, [&](int32_t slot, const unsigned char* bytes) {
-        if (IsLive(bytes) && MatchesCriteria(criteria, bytes)) numbers.push_back(slot);
+        if (IsLive(bytes) && search.Matches(bytes)) numbers.push_back(slot);
         return true;
     });
 }

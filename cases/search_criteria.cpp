@@ -5,6 +5,7 @@
 
 #include "cases/case_record.h"
 #include "cases/little_endian.h"
+#include "cases/simplified_name.h"
 
 namespace {
 
@@ -34,11 +35,17 @@ bool TextPasses(uint8_t mode, std::string_view wanted, std::string_view stored) 
 
 }  // namespace
 
-bool MatchesCriteria(const SearchCriteria& c, const unsigned char* bytes) {
+CaseSearch::CaseSearch(const SearchCriteria& criteria)
+    : criteria_(criteria),
+      name_(criteria.nameMode ? SimplifiedGbkName(FieldText(criteria.name, sizeof criteria.name)) : std::string()) {}
+
+bool CaseSearch::Matches(const unsigned char* bytes) const {
+    const SearchCriteria& c = criteria_;
     const auto* raw = reinterpret_cast<const char*>(bytes);
     const unsigned char* a = bytes + caselayout::kPersonA.numbers;
-    if (!TextPasses(c.nameMode, FieldText(c.name, sizeof c.name),
-                    FieldText(raw + caselayout::kPersonA.name, sizeof CasePerson::name)))
+    if (c.nameMode &&
+        !TextPasses(c.nameMode, name_,
+                    SimplifiedGbkName(FieldText(raw + caselayout::kPersonA.name, sizeof CasePerson::name))))
         return false;
     if (!TextPasses(c.categoryMode, FieldText(c.category, sizeof c.category),
                     FieldText(raw + caselayout::kCategory, sizeof CaseRecord::category)))

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct SearchCriteria {
     char name[12] = {};       // GBK, NUL-terminated
@@ -19,9 +20,21 @@ struct SearchCriteria {
     uint8_t yearsOn = 0;      // 1: test the year range
 };
 
-// Whether the 1256 bytes of a stored case pass every active condition. The
-// deleted flag is not looked at. Names and categories are compared as GBK
-// bytes; "contains" matches only where a whole character begins, so a search
-// never finds the second byte of one character joined to the first of the
-// next, nor an ASCII letter inside a Chinese character.
-bool MatchesCriteria(const SearchCriteria& criteria, const unsigned char* caseBytes);
+// A search of the stored cases by these conditions. Names are compared in
+// simplified characters, so that a name typed in 繁體 finds the same name
+// typed in 简体 and the reverse (simplified_name.h).
+class CaseSearch {
+public:
+    explicit CaseSearch(const SearchCriteria& criteria);
+
+    // Whether the 1256 bytes of a stored case pass every active condition.
+    // The deleted flag is not looked at. Names and categories are compared
+    // as GBK bytes; "contains" matches only where a whole character begins,
+    // so a search never finds the second byte of one character joined to
+    // the first of the next, nor an ASCII letter inside a Chinese character.
+    bool Matches(const unsigned char* caseBytes) const;
+
+private:
+    SearchCriteria criteria_;
+    std::string name_;  // the name looked for, in simplified characters (GBK)
+};

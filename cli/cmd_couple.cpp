@@ -1,6 +1,7 @@
 // marivo-cli couple: the marriage report of two persons, as text or JSON.
 //
-//   couple --a SPEC --b SPEC [--json] [--clock local|standard] [--dir PROGRAM_FOLDER]
+//   couple --a SPEC --b SPEC [--json] [--clock local|standard] [--script hans|hant-tw|hant-hk]
+//          [--dir PROGRAM_FOLDER]
 //
 // SPEC is comma-separated key=value: date=YYYY-MM-DD (required; a year BC
 // as users write it, -120 for 120 BC), time=HH:MM (required), name (default
@@ -12,6 +13,7 @@
 // 海外-美国 纽约, 纽约 or America/New_York, cast on that zone's clocks
 // with its coordinates). The settings come from PROGRAM_FOLDER/dat/bzinit.ini
 // (default: the data folder the window uses); --clock wins over its "localclock".
+// --script writes the report in 繁體 (the names stay as typed).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +31,7 @@
 #include "cli/json_writer.h"
 #include "cli/output.h"
 #include "engine/chart/CBaZiEx.h"
+#include "engine/chart/report_script.h"
 #include "reading/standard_readings.h"
 #include "engine/base/file_util.h"
 #include "engine/base/gbk_codec.h"
@@ -38,7 +41,9 @@
 
 namespace {
 
-constexpr const char* kUsage = "couple --a SPEC --b SPEC [--json] [--clock local|standard] [--dir PROGRAM_FOLDER]";
+constexpr const char* kUsage =
+    "couple --a SPEC --b SPEC [--json] [--clock local|standard] [--script hans|hant-tw|hant-hk] "
+    "[--dir PROGRAM_FOLDER]";
 template <typename T, std::size_t N>
 std::string JsonArray(const T (&values)[N]) {
     std::string out = "[";
@@ -107,7 +112,7 @@ std::string ChartJson(const CBaZiEx& engine, int person) {
 }
 
 struct CoupleOptions {
-    std::string specs[2], folder, clock;
+    std::string specs[2], folder, clock, script;
     bool json = false;
 };
 
@@ -133,11 +138,16 @@ int RunCouple(const CoupleOptions& o) {
         if (!ParseSpec(specs[k], k, placeFile, persons[k], error)) return ErrorExit(2, std::string(option) + ": " + error);
     }
 
+    const std::optional<script::Script> shown = OutputScript(o.script);
+    if (!shown) return 2;
+
     CBaZiEx engine(folder, StandardReadings());
     engine.showReport = 0;  // keep the report text; there is no view
     engine.localClockOverride = localClock;
     if (!engine.ComputeCouple(persons[0], persons[1])) return ErrorExit(2, engine.errorText);
-    std::string report = UnixLines(engine.report);
+    // The names stay as typed; the rest of the report in the chosen script.
+    std::string report =
+        UnixLines(ReportInScript(engine.report, {}, *shown, TypedNames(persons[0], persons[1])).text);
     if (!json) {
         if (!report.empty() && report.back() != '\n') report += '\n';
         std::fwrite(report.data(), 1, report.size(), stdout);
@@ -160,6 +170,7 @@ CommandRun DefineCouple(CLI::App& command) {
                                             "默认依设置文件")->type_name("local|standard");
     command.add_option("--dir", o->folder, "程序文件夹（其 dat/bzinit.ini 是设置），默认与窗口相同")
         ->type_name("PROGRAM_FOLDER");
+    AddScriptOption(command, o->script);
     return [o] { return RunCouple(*o); };
 }
 

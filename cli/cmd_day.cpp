@@ -18,10 +18,12 @@
 #include "engine/zones/birth_clock.h"
 #include "engine/base/file_util.h"
 #include "engine/base/ini_file.h"
+#include "engine/base/text_format.h"
 
 namespace {
 
-constexpr const char* kUsage = "day YYYY-MM-DD [HH:MM] [--lunar [--leap]] [--clock local|standard]";
+constexpr const char* kUsage =
+    "day YYYY-MM-DD [HH:MM] [--lunar [--leap]] [--clock local|standard] [--script hans|hant-tw|hant-hk]";
 
 bool LocalClockSetting() {
     const IniDocument ini = IniDocument::Load(fileutil::Join(UserProgramFolder(), "dat/bzinit.ini"));
@@ -46,6 +48,7 @@ struct DayOptions {
     std::string dateText, timeText;
     bool lunarInput = false, leap = false;
     std::string clock;
+    std::string script;
 };
 
 int RunDay(const DayOptions& o) {
@@ -59,6 +62,8 @@ int RunDay(const DayOptions& o) {
         localClock = local;
     }
     if (dateText.empty() || (leap && !lunarInput)) return UsageExit(kUsage);
+    const std::optional<script::Script> shown = OutputScript(o.script);
+    if (!shown) return 2;
 
     CalDate solar;
     std::string message;
@@ -82,13 +87,14 @@ int RunDay(const DayOptions& o) {
     CalDate lunar;
     bool isLeap = cal.SolarToLunar(solar, lunar);
     FourPillars p = PillarsOf(cal, clock.standard, clock.standard, false);
-    std::printf("公历：%s %02d:%02d 星期%s\n", ChineseDate(solar).c_str(), solar.hour, solar.minute,
-                sym::kWeekdayNames[cal.Weekday(solar)]);
-    std::fputs(UnixLines(ClockNoteLine(clock)).c_str(), stdout);
-    std::printf("农历：%d年%s\n", DisplayYear(lunar.year), LunarMonthDayText(cal, lunar, isLeap).c_str());
-    std::printf("%s\n", TermLine(cal, solar).c_str());
-    std::printf("四柱：%s年 %s月 %s日 %s时\n", sym::PillarName(p.year).c_str(), sym::PillarName(p.month).c_str(),
-                sym::PillarName(p.day).c_str(), sym::PillarName(p.hour).c_str());
+    std::string out = Format("公历：%s %02d:%02d 星期%s\n", ChineseDate(solar).c_str(), solar.hour, solar.minute,
+                             sym::kWeekdayNames[cal.Weekday(solar)]);
+    out += UnixLines(ClockNoteLine(clock));
+    out += Format("农历：%d年%s\n", DisplayYear(lunar.year), LunarMonthDayText(cal, lunar, isLeap).c_str());
+    out += TermLine(cal, solar) + "\n";
+    out += Format("四柱：%s年 %s月 %s日 %s时\n", sym::PillarName(p.year).c_str(), sym::PillarName(p.month).c_str(),
+                  sym::PillarName(p.day).c_str(), sym::PillarName(p.hour).c_str());
+    WriteOut(out, *shown);
     return 0;
 }
 
@@ -100,6 +106,7 @@ CommandRun DefineDay(CLI::App& command) {
     command.add_flag("--leap", o->leap, "农历闰月（与 --lunar 一起用）");
     command.add_option("--clock", o->clock, "local：时刻按当地钟表时间（扣除夏令时）；standard：按北京时间；"
                                             "默认依设置文件")->type_name("local|standard");
+    AddScriptOption(command, o->script);
     return [o] { return RunDay(*o); };
 }
 

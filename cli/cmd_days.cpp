@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "days FROM TO [--time HH:MM] [--json]";
+constexpr const char* kUsage = "days FROM TO [--time HH:MM] [--json] [--script hans|hant-tw|hant-hk]";
 
 void AppendDay(std::string& out, CYiDate& cal, const CalDate& date, const FourPillars& p, bool json) {
     CalDate lunar;
@@ -40,6 +40,7 @@ struct DaysOptions {
     std::vector<std::string> dates;
     std::string timeText = "12:00";
     bool json = false;
+    std::string script;
 };
 
 int RunDays(const DaysOptions& o) {
@@ -56,6 +57,8 @@ int RunDays(const DaysOptions& o) {
     to.hour = from.hour, to.minute = from.minute;
     double jd = cal.DateToJulianDay(from), last = cal.DateToJulianDay(to);
     if (last < jd) return ErrorExit(2, "结束日期早于开始日期");
+    const std::optional<script::Script> shown = OutputScript(o.script);
+    if (!shown) return 2;
 
     std::string out;
     out.reserve(1 << 20);
@@ -73,11 +76,11 @@ int RunDays(const DaysOptions& o) {
         p.hour = HourPillarOf(date.hour, p.day, false);
         AppendDay(out, cal, date, p, json);
         if (out.size() > (1 << 20) - 256) {
-            std::fwrite(out.data(), 1, out.size(), stdout);
+            WriteOut(out, *shown);
             out.clear();
         }
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    WriteOut(out, *shown);
     return 0;
 }
 
@@ -86,6 +89,7 @@ CommandRun DefineDays(CLI::App& command) {
     command.add_option("dates", o->dates, "第一天 FROM 和最后一天 TO（公历）")->type_name("FROM TO");
     command.add_option("--time", o->timeText, "四柱所取的时刻，默认 12:00")->type_name("HH:MM");
     command.add_flag("--json", o->json, "每天一行 JSON（JSON Lines）");
+    AddScriptOption(command, o->script);
     return [o] { return RunDays(*o); };
 }
 

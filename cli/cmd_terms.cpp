@@ -13,11 +13,12 @@
 
 namespace {
 
-constexpr const char* kUsage = "terms YEAR [--json]";
+constexpr const char* kUsage = "terms YEAR [--json] [--script hans|hant-tw|hant-hk]";
 
 struct TermsOptions {
     std::string yearText;
     bool json = false;
+    std::string script;
 };
 
 int RunTerms(const TermsOptions& o) {
@@ -27,6 +28,8 @@ int RunTerms(const TermsOptions& o) {
     int year;
     if (yearText.empty()) return UsageExit(kUsage);
     if (!ParseYear(yearText, year)) return ErrorExit(2, "年份必须在-850到2100年之间，并且没有公元0年");
+    const std::optional<script::Script> shown = OutputScript(o.script);
+    if (!shown) return 2;
     std::string out = json ? "[" : "";
     for (int term = 1; term <= 24; ++term) {
         CalDate when;
@@ -42,7 +45,7 @@ int RunTerms(const TermsOptions& o) {
         }
     }
     if (json) out += "]\n";
-    std::fputs(out.c_str(), stdout);
+    WriteOut(out, *shown);
     return 0;
 }
 
@@ -50,6 +53,7 @@ CommandRun DefineTerms(CLI::App& command) {
     auto o = std::make_shared<TermsOptions>();
     command.add_option("year", o->yearText, "年份（公元前写负数，没有公元0年）")->type_name("YEAR");
     command.add_flag("--json", o->json, "一个 JSON 数组");
+    AddScriptOption(command, o->script);
     return [o] { return RunTerms(*o); };
 }
 

@@ -54,7 +54,7 @@ install(FILES ${marivo_desktop}/copyright ${marivo_generated}/changelog.gz
 # The Debian package (cpack -G DEB): installed under /usr, its dependencies
 # the shared libraries' packages (dpkg-shlibdeps) plus what the program
 # loads without linking: Qt's platform plugins, the CJK font and Qt's
-# Chinese translation.
+# Chinese translation, and OpenCC's conversion tables for 繁體.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME marivo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -73,6 +73,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://marivo.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk, qt6-translations-l10n, libopencc-data")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

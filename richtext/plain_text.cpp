@@ -54,7 +54,7 @@ std::string DecodeTextFile(std::string_view bytes) {
     return gbk::ToUtf8(bytes);
 }
 
-std::string EncodeTextFile(std::string_view utf8) {
+std::string EncodeTextFile(std::string_view utf8, TextEncoding encoding) {
     std::string lines;
     lines.reserve(utf8.size() + utf8.size() / 16);
     for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -66,6 +66,7 @@ std::string EncodeTextFile(std::string_view utf8) {
             lines += c;
         }
     }
+    if (encoding == TextEncoding::Utf8) return std::string(kUtf8Bom) + lines;
     return gbk::FromUtf8(lines);
 }
 

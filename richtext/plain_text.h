@@ -1,6 +1,7 @@
 // Reports as plain text files. Reading takes what users have: GBK (what the
 // program and Windows Notepad write), UTF-8 with or without a byte-order
-// mark, and UTF-16 with a byte-order mark. Writing gives GBK with "\r\n".
+// mark, and UTF-16 with a byte-order mark. Writing gives GBK with "\r\n",
+// or UTF-8 with its byte-order mark for text GBK cannot hold.
 #pragma once
 
 #include <string>
@@ -17,8 +18,8 @@ TextEncoding DetectTextEncoding(std::string_view bytes);
 // The file's text as UTF-8, without its byte-order mark; line ends kept.
 std::string DecodeTextFile(std::string_view bytes);
 
-// UTF-8 text as GBK bytes with every line ending in "\r\n"; characters
-// GBK lacks become "?".
-std::string EncodeTextFile(std::string_view utf8);
+// UTF-8 text as GBK bytes (characters GBK lacks become "?"), or as UTF-8
+// with a byte-order mark, with every line ending in "\r\n".
+std::string EncodeTextFile(std::string_view utf8, TextEncoding encoding = TextEncoding::Gbk);
 
 }  // namespace richtext

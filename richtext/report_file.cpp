@@ -26,8 +26,8 @@ bool SaveReportRtf(const std::string& path, const RichDocument& doc) {
     return fileutil::WriteAtomically(path, WriteRtf(doc));
 }
 
-bool SaveReportText(const std::string& path, const RichDocument& doc) {
-    return fileutil::WriteAtomically(path, EncodeTextFile(PlainText(doc, "\r\n")));
+bool SaveReportText(const std::string& path, const RichDocument& doc, TextEncoding encoding) {
+    return fileutil::WriteAtomically(path, EncodeTextFile(PlainText(doc, "\r\n"), encoding));
 }
 
 }  // namespace richtext

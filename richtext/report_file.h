@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "richtext/plain_text.h"
 #include "richtext/rich_document.h"
 
 namespace richtext {
@@ -19,6 +20,7 @@ bool LoadReportFile(const std::string& path, RichDocument& doc, const CharFormat
 
 // Both replace the file atomically: a failed write leaves the old file whole.
 bool SaveReportRtf(const std::string& path, const RichDocument& doc);
-bool SaveReportText(const std::string& path, const RichDocument& doc);
+// Plain text in GBK, or in UTF-8 where GBK cannot hold the text.
+bool SaveReportText(const std::string& path, const RichDocument& doc, TextEncoding encoding = TextEncoding::Gbk);
 
 }  // namespace richtext

@@ -46,7 +46,7 @@ start_program() {
 
 wait_for_window() {
   window=""
-  until window=$(xdotool search --onlyvisible --name '澄岚八字合婚' 2>/dev/null | head -1) && [ -n "$window" ]; do
+  until window=$(xdotool search --onlyvisible --name '八字合婚V' 2>/dev/null | head -1) && [ -n "$window" ]; do
     kill -0 "$program" 2>/dev/null || { echo "Marivo ended before its window appeared" >&2; exit 1; }
     sleep 0.005
   done

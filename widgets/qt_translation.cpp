@@ -14,10 +14,19 @@ constexpr const char* kChineseLocale = "zh_CN.UTF-8";
 
 QString QtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
-bool InstallQtChineseTranslation(const QString& folder) {
+bool InstallQtChineseTranslation(const QString& folder, bool traditional) {
+    // One translation at a time: a switch of script replaces the one before.
+    static QTranslator* installed = nullptr;
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral("qtbase_zh_CN"), folder) && QCoreApplication::installTranslator(translator))
+    const QString name = traditional ? QStringLiteral("qtbase_zh_TW") : QStringLiteral("qtbase_zh_CN");
+    if (translator->load(name, folder) && QCoreApplication::installTranslator(translator)) {
+        if (installed) {
+            QCoreApplication::removeTranslator(installed);
+            delete installed;
+        }
+        installed = translator;
         return true;
+    }
     delete translator;
     return false;
 }

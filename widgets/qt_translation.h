@@ -8,10 +8,11 @@
 // The folder where Qt keeps its translations.
 QString QtTranslationsFolder();
 
-// Installs Qt's Chinese translation from `folder` for the whole program.
-// False when it is not there or cannot be read: Qt's texts stay English and
-// the program runs on.
-bool InstallQtChineseTranslation(const QString& folder = QtTranslationsFolder());
+// Installs Qt's Chinese translation from `folder` for the whole program, in
+// simplified or in traditional characters (Qt's own, of Taiwan), in place
+// of the one installed before. False when it is not there or cannot be
+// read: Qt's texts stay as they were and the program runs on.
+bool InstallQtChineseTranslation(const QString& folder = QtTranslationsFolder(), bool traditional = false);
 
 // Dates, times and sizes in the program's dialogs as a Chinese desktop
 // writes them ("2026/12/10 23:58", not "10 Dec 2026 23:58:00"). Qt's file

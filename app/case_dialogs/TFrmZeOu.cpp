@@ -1,3 +1,4 @@
+#include "widgets/display_script.h"
 #include "app/case_dialogs/TFrmZeOu.h"
 
 #include <QComboBox>
@@ -42,7 +43,7 @@ QSpinBox* Spin(QWidget* parent, const char* name, int low, int high, int value) 
 }
 
 // The columns that hold numbers sort as numbers.
-constexpr int kRankColumn = 0, kIndexColumn = 1;
+constexpr int kRankColumn = 0, kIndexColumn = 1, kNameColumn = 2, kCategoryColumn = 5;
 
 }  // namespace
 
@@ -72,7 +73,7 @@ void TFrmZeOu::BuildLayout() {
     shown.leap = person_.leap;
     shown.male = person_.male;
     LblPerson->setText(QStringLiteral("为 %1（%2，%3）在案例库中排行异性配偶")
-                           .arg(Q(NameText(shown)), Q(SexText(shown)), Q(BirthText(shown))));
+                           .arg(Typed(Q(NameText(shown))), Q(SexText(shown)), Q(BirthText(shown))));
 
     BtnRank = Button(this, "BtnRank", "择偶排行");
     BtnCancel = Button(this, "BtnCancel", "取消");
@@ -92,7 +93,8 @@ void TFrmZeOu::BuildLayout() {
     SpnYearTo = Spin(this, "SpnYearTo", -850, 2100, 2100);
     CboCategory = new QComboBox(this);
     CboCategory->setObjectName(QStringLiteral("CboCategory"));
-    CboCategory->addItem(QStringLiteral("全部类别"));
+    KeepAsTyped(CboCategory);  // the user's categories, after "全部类别"
+    CboCategory->addItem(DisplayText(QStringLiteral("全部类别")));
     for (QSpinBox* spin : {SpnMinIndex, SpnYearFrom, SpnYearTo})
         connect(spin, &QSpinBox::valueChanged, this, &TFrmZeOu::ShowRows);
     connect(CboCategory, &QComboBox::currentIndexChanged, this, &TFrmZeOu::ShowRows);
@@ -109,8 +111,9 @@ void TFrmZeOu::BuildLayout() {
     const std::vector<std::string> captions = ColumnCaptions();
     GrdRank = new QTableWidget(0, static_cast<int>(captions.size()), this);
     GrdRank->setObjectName(QStringLiteral("GrdRank"));
+    KeepAsTyped(GrdRank);  // its rows hold names; their program texts are converted as they are made
     QStringList headers;
-    for (const std::string& c : captions) headers << Q(c);
+    for (const std::string& c : captions) headers << DisplayText(Q(c));
     GrdRank->setHorizontalHeaderLabels(headers);
     GrdRank->verticalHeader()->hide();
     GrdRank->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -151,7 +154,7 @@ void TFrmZeOu::BtnRankClick() {
     finished_ = false;
     BtnRank->setEnabled(false);
     BtnCancel->setEnabled(true);
-    LblSummary->setText(QStringLiteral("排行中……"));
+    ShowProgramText(LblSummary, QStringLiteral("排行中……"));
     RankingRequest request;
     request.programFolder = programFolder_;
     request.person = person_;
@@ -194,7 +197,7 @@ void TFrmZeOu::FillCategories() {
         for (const Candidate& c : *list) names.insert(CategoryText(c));
     const QSignalBlocker block(CboCategory);
     CboCategory->clear();
-    CboCategory->addItem(QStringLiteral("全部类别"));
+    CboCategory->addItem(DisplayText(QStringLiteral("全部类别")));
     for (const std::string& name : names) CboCategory->addItem(Q(name));
 }
 
@@ -217,14 +220,14 @@ void TFrmZeOu::ShowRows() {
             if (number)
                 item->setData(Qt::DisplayRole, std::stoi(cells[col]));
             else
-                item->setText(Q(cells[col]));
+                item->setText(col == kNameColumn || col == kCategoryColumn ? Q(cells[col]) : DisplayText(Q(cells[col])));
             if (col == kRankColumn) item->setData(Qt::UserRole, r);
             GrdRank->setItem(r, col, item);
         }
     }
     GrdRank->setSortingEnabled(true);
     GrdRank->sortByColumn(kRankColumn, Qt::AscendingOrder);
-    LblSummary->setText(Q(SummaryLine(result_)));
+    ShowProgramText(LblSummary, Q(SummaryLine(result_)));
     BtnCsv->setEnabled(result_.ok);
     BtnText->setEnabled(result_.ok);
 }
@@ -258,7 +261,7 @@ void TFrmZeOu::Export(const QString& title, const QString& caption, const QStrin
     const ChosenFile file = ChooseSaveFile(this, title, {{caption, extension}});
     if (file.path.isEmpty()) return;
     if (!fileutil::WriteAtomically(QFile::encodeName(file.path).toStdString(), bytes)) {
-        Messages().Notice(this, QStringLiteral("无法写入文件：%1").arg(file.path), QStringLiteral("错误"),
+        Messages().Notice(this, QStringLiteral("无法写入文件：%1").arg(Typed(file.path)), QStringLiteral("错误"),
                           MessageIcon::Error);
         return;
     }

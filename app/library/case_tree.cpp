@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/library/case_tree_model.h"
+#include "widgets/display_script.h"
 #include "engine/base/gbk_codec.h"
 #include "widgets/birth/BirthPanel.h"
 
@@ -69,8 +70,7 @@ QIcon TreeImageIcon(int image) {
 QString CaseLabel(const CaseRecord& record, int number) {
     const CasePerson& a = record.a;
     QString label = QString::fromStdString(gbk::ReadField(a.name));
-    label += a.lunar ? QStringLiteral("  农") : QStringLiteral("  公");
-    if (a.lunar && a.leap) label += QStringLiteral("闰");
+    label += DisplayText(a.lunar ? (a.leap ? QStringLiteral("  农闰") : QStringLiteral("  农")) : QStringLiteral("  公"));
     // Formatted at once: the tree reads labels a block of cases at a time.
     char date[64];
     std::snprintf(date, sizeof date, "%d-%d-%d|%d", ShownYear(a.year), a.month, a.day, number);

@@ -5,6 +5,7 @@
 #include "app/library/case_tree.h"
 #include "cases/MDataBase.h"
 #include "cases/category_list.h"
+#include "widgets/display_script.h"
 
 // A category node: its name and its cases' record numbers, and its position
 // among the root's children, which its case nodes need to find their parent.
@@ -75,7 +76,7 @@ QVariant CaseTreeModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::DecorationRole) return {};
     const bool text = role == Qt::DisplayRole;
     switch (Level(index)) {
-    case 0: return text ? QVariant(kRootText) : QVariant(icons_[kImageRoot]);
+    case 0: return text ? QVariant(DisplayText(kRootText)) : QVariant(icons_[kImageRoot]);
     case 1: return text ? QVariant(categories_[index.row()]->name) : QVariant(icons_[kImageCategory]);
     case 2: {
         const CaseLook& look = LookOf(*GroupOf(index), index.row());
@@ -90,6 +91,16 @@ Qt::ItemFlags CaseTreeModel::flags(const QModelIndex& index) const {
     // A case never has children: the view then never looks for them.
     const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Level(index) == 2 ? flags | Qt::ItemNeverHasChildren : flags;
+}
+
+void CaseTreeModel::Relabel() {
+    looks_.clear();
+    emit dataChanged(Root(), Root());
+    for (int c = 0; c < CategoryCount(); ++c) {
+        const QModelIndex category = Category(c);
+        if (const int cases = rowCount(category); cases > 0)
+            emit dataChanged(index(0, 0, category), index(cases - 1, 0, category));
+    }
 }
 
 void CaseTreeModel::Show(CaseGroups groups) {

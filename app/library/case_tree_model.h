@@ -71,6 +71,10 @@ public:
     // Removes a case node, or a category node with its cases.
     void Remove(const QModelIndex& node);
 
+    // Reads every label anew: the root's and the calendar's words (公, 农,
+    // 闰) are shown in the display script, which has changed.
+    void Relabel();
+
 private:
     struct Group;
     // What a case node shows.

@@ -3,6 +3,8 @@
 #include <QPainter>
 
 #include "app/main/festive_background.h"
+#include "engine/chart/report_script.h"
+#include "widgets/display_script.h"
 #include "widgets/fonts.h"
 
 namespace {
@@ -33,7 +35,7 @@ void TextAt(QPainter& p, int x, int y, const QString& text) {
 // One person's column: "甲命"/"乙命", the sex word, then the four pillars
 // (bold), each ch + 20 below the one before.
 void PaintPerson(QPainter& p, const ChartPicture& picture, int person, int x, int ch) {
-    TextAt(p, x, 8, person == 0 ? QStringLiteral("甲命") : QStringLiteral("乙命"));
+    TextAt(p, x, 8, DisplayText(person == 0 ? QStringLiteral("甲命") : QStringLiteral("乙命")));
     TextAt(p, x, ch + 13, QString::fromStdString(picture.sexWord[person]));
     QFont bold = p.font();
     bold.setBold(true);
@@ -73,10 +75,13 @@ void ChartPictureWidget::paintEvent(QPaintEvent*) {
     const int cw = p.fontMetrics().horizontalAdvance(QStringLiteral("正"));
     const int ch = p.fontMetrics().height();
     p.setPen(kRed);
-    PaintPerson(p, picture_, 0, 2, ch);
+    // The words and pillars in the display script, at every painting: a
+    // switch of script only repaints.
+    const ChartPicture shown = PictureInScript(picture_, DisplayScript());
+    PaintPerson(p, shown, 0, 2, ch);
     p.setPen(kBlue);
-    PaintPerson(p, picture_, 1, 2 + 3 * cw, ch);
+    PaintPerson(p, shown, 1, 2 + 3 * cw, ch);
     p.setFont(IndexFont());
     p.setPen(kRed);
-    TextAt(p, 5, IndexTop(ch), QStringLiteral("婚配指数=%1分").arg(picture_.marriageIndex));
+    TextAt(p, 5, IndexTop(ch), DisplayText(QStringLiteral("婚配指数=%1分")).arg(picture_.marriageIndex));
 }

@@ -3,16 +3,29 @@
 #include <QFile>
 #include <QUrl>
 
+#include "widgets/display_script.h"
 #include "richtext/plain_text.h"
 
 HelpViewer::HelpViewer(const QString& path, QWidget* owner) : QTextBrowser(owner) {
     setObjectName(QStringLiteral("HelpViewer"));
+    KeepAsTyped(this);  // the page and its title convert themselves
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     setOpenExternalLinks(true);
     resize(760, 600);
     setSource(QUrl::fromLocalFile(path));
-    setWindowTitle(documentTitle().isEmpty() ? QStringLiteral("帮助") : documentTitle());
+    ShowTitle();
+    // The page (read anew through loadResource) follows a switch of script.
+    connect(&ScriptSignals(), &DisplayScriptSignals::changed, this, [this] {
+        reload();
+        ShowTitle();
+    });
+}
+
+// The page's own title, else "帮助"; in the display script like the page
+// (the walk of the windows leaves the viewer to itself).
+void HelpViewer::ShowTitle() {
+    setWindowTitle(documentTitle().isEmpty() ? DisplayText(QStringLiteral("帮助")) : documentTitle());
 }
 
 HelpViewer* HelpViewer::Open(const QString& path, QWidget* owner) {
@@ -37,5 +50,5 @@ QVariant HelpViewer::loadResource(int type, const QUrl& name) {
     QFile file(name.toLocalFile());
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = file.readAll();
-    return QString::fromStdString(richtext::DecodeTextFile(std::string_view(bytes.constData(), bytes.size())));
+    return DisplayText(QString::fromStdString(richtext::DecodeTextFile(std::string_view(bytes.constData(), bytes.size()))));
 }

@@ -16,5 +16,9 @@ public:
     // and raised.
     static HelpViewer* Open(const QString& path, QWidget* owner);
 
+    // The page, GBK or UTF-8, in the display script.
     QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    void ShowTitle();
 };

@@ -22,10 +22,13 @@
 #include "app/report/report_modified.h"
 #include "app/report/report_popup.h"
 #include "app/report/report_rendering.h"
+#include "app/report/report_script.h"
 #include "engine/chart/CBaZiEx.h"
 #include "reading/standard_readings.h"
 #include "engine/base/file_util.h"
 #include "engine/base/ini_file.h"
+#include "engine/script/script_setting.h"
+#include "widgets/display_script.h"
 #include "engine/places/place_list.h"
 #include "widgets/paste_guard.h"
 #include "app/main/window_placement.h"
@@ -55,6 +58,9 @@ int StateValue(Qt::WindowStates state) {
 
 TFrmMain::TFrmMain(std::string programFolder, QWidget* parent)
     : QMainWindow(parent), programFolder_(FolderWithSlash(std::move(programFolder))) {
+    // The script of the settings (or of the user's locale), before any
+    // window is shown; when OpenCC is missing the program stays in 简体.
+    SetDisplayScript(script::StoredScript(IniDocument::Load(fileutil::Join(programFolder_, "dat/bzinit.ini"))));
     setWindowTitle(kAppTitle);
     QFont font(kDefaultFontName);
     font.setPixelSize(12);
@@ -70,6 +76,7 @@ void TFrmMain::BuildLayout() {
     Tree = NewCaseTree(store_, this);
     Tree->setObjectName(QStringLiteral("Tree"));
     treeModel_ = &TreeModel(*Tree);
+    KeepAsTyped(Tree);  // names and categories; the labels' calendar words are converted as they are made
 
     Redtbazi = new QTextEdit(this);
     GuardPaste(*Redtbazi);
@@ -251,7 +258,7 @@ void TFrmMain::BtnPaiClick() {
 
     {
         const ProgramWrite write(*Redtbazi);
-        ShowPlainReport(*Redtbazi, QStringLiteral("婚配运算中.............."));
+        ShowPlainReport(*Redtbazi, DisplayText(QStringLiteral("婚配运算中..............")));
     }
     currentCase.a = CasePersonFrom(inputA);
     currentCase.b = CasePersonFrom(inputB);
@@ -276,7 +283,9 @@ void TFrmMain::BtnPaiClick() {
 
 void TFrmMain::ShowEngineResult() {
     const ProgramWrite write(*Redtbazi);
-    if (engine_->showReport)
+    if (engine_->showReport) {
         ShowStyledReport(*Redtbazi, engine_->viewText, engine_->viewSpans, engine_->viewLeftIndent);
+        ShowReportInScript(*Redtbazi, CoupleNames());
+    }
     ImgBaZi->SetPicture(engine_->picture);
 }

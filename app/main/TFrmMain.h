@@ -29,6 +29,9 @@ class QSplitter;
 class QTextEdit;
 class QToolButton;
 class QTreeView;
+namespace script {
+enum class Script;
+}
 
 class TFrmMain : public QMainWindow {
     Q_OBJECT
@@ -128,6 +131,15 @@ private:
     void TmEndInfoClick();   // "命稿结尾信息"
     void TmHelpClick();      // "软件帮助"
     // ---- end of the menus
+
+    // ---- The display script (display_script_command.cpp): its menu group
+    // in "选项(&O)", and what is shown anew at a switch.
+    void BuildScriptMenu(QMenu* options);
+    void ChooseScript(script::Script script);
+    void ShowInScript();
+    // The names of the couple on screen, as the user typed them.
+    QStringList CoupleNames() const;
+    // ---- end of the display script
 
     // ---- The case library (see above).
     void BuildCaseMenus(QMenu* file);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "widgets/display_script.h"
 #include "widgets/birth/BirthPanel.h"
 #include "app/main/TFrmMain.h"
 #include "app/library/case_tree.h"
@@ -13,6 +14,7 @@
 #include "cases/case_groups.h"
 #include "widgets/long_work.h"
 #include "widgets/messages/message_box.h"
+#include "app/report/report_script.h"
 #include "app/report/report_view_files.h"
 #include "widgets/messages/write_failure.h"
 #include "app/case_dialogs/TFrmFenLei.h"
@@ -76,7 +78,7 @@ void TFrmMain::SaveCase() {
 }
 
 void TFrmMain::SaveOverSavedCase() {
-    if (!Messages().Ask(this, QStringLiteral("要修改“%1”这条记录吗？").arg(NameOf(currentCase.a)), kHint,
+    if (!Messages().Ask(this, QStringLiteral("要修改“%1”这条记录吗？").arg(Typed(NameOf(currentCase.a))), kHint,
                         MessageIcon::Information))
         return;
     // The record first: a library replaced by another program is not written into.
@@ -154,11 +156,12 @@ bool TFrmMain::LoadSavedReport() {
     Redtbazi->clear();
     if (!fileutil::Exists(savedCaseFile)) return false;
     if (LoadReportFileInto(*Redtbazi, savedCaseFile)) {
+        ShowReportInScript(*Redtbazi, CoupleNames());
         Redtbazi->document()->setModified(false);  // the stored text, unedited
         return true;
     }
     Messages().Notice(this,
-                      QStringLiteral("无法读取命稿文件") + ReportFileName(savedCaseNumber) +
+                      QStringLiteral("无法读取命稿文件") + Typed(ReportFileName(savedCaseNumber)) +
                           QStringLiteral("，显示的是重新排出的命稿。"),
                       kHint, MessageIcon::Warning);
     return false;
@@ -223,7 +226,7 @@ void TFrmMain::TmDeleteCaseClick() {
     }
     const QModelIndex node = SelectedNode(*Tree);
     const QString name = node.data().toString().section(u' ', 0, 0);
-    if (!Messages().Ask(this, QStringLiteral("确定要删除“") + name + QStringLiteral("”这个命例吗？"),
+    if (!Messages().Ask(this, QStringLiteral("确定要删除“") + Typed(name) + QStringLiteral("”这个命例吗？"),
                         QStringLiteral("注意"), MessageIcon::Warning, false))
         return;
     const bool onScreen = CaseOnScreen(number) != nullptr;

@@ -13,6 +13,7 @@
 #include "app/main/TFrmMain.h"
 #include "app/library/case_tree.h"
 #include "app/library/case_tree_model.h"
+#include "widgets/display_script.h"
 #include "widgets/menu_items.h"
 
 namespace {
@@ -65,6 +66,7 @@ void TFrmMain::BuildCaseMenus(QMenu* file) {
     // "移动到" lists the other categories, filled when the menu opens.
     moveMenu_ = AddNamedMenu(PopMingLi, "MenuMoveTo", "移动到(&M)");
     moveMenu_->menuAction()->setObjectName(QStringLiteral("TmMoveCase"));
+    KeepAsTyped(moveMenu_);  // its items are the user's categories
     AddMenuItems(PopMingLi, this, {
         {"TmDeleteCase", "删除命例(&D)", &TFrmMain::TmDeleteCaseClick},
         {},
@@ -125,7 +127,7 @@ QWidget* TFrmMain::BuildCaseButtons() {
 }
 
 void TFrmMain::ShowSaveButtonAs(bool savedCase) {
-    SbtoSave->setText(savedCase ? QStringLiteral("存旧") : QStringLiteral("存新"));
+    ShowProgramText(SbtoSave, savedCase ? QStringLiteral("存旧") : QStringLiteral("存新"));
     QPalette palette = SbtoSave->palette();
     palette.setColor(QPalette::ButtonText, savedCase ? QColor(0, 0, 255) : QColor(0, 0, 0));
     SbtoSave->setPalette(palette);

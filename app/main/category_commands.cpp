@@ -8,6 +8,7 @@
 #include <numeric>
 #include <optional>
 
+#include "widgets/display_script.h"
 #include "app/main/TFrmMain.h"
 #include "app/library/case_tree.h"
 #include "app/library/case_tree_model.h"
@@ -87,7 +88,7 @@ void TFrmMain::TmRenameClassClick() {
 void TFrmMain::TmDeleteClassClick() {
     const QModelIndex node = SelectedNode(*Tree);
     if (treeModel_->Level(node) != 1) return;
-    if (!Messages().Ask(this, QStringLiteral("确定要删除“") + node.data().toString() + QStringLiteral("”这个类别吗？"),
+    if (!Messages().Ask(this, QStringLiteral("确定要删除“") + Typed(node.data().toString()) + QStringLiteral("”这个类别吗？"),
                         QStringLiteral("注意"), MessageIcon::Warning))
         return;
     const std::vector<int>& cases = treeModel_->CasesOf(node);

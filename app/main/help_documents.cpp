@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "widgets/display_script.h"
 #include "engine/base/data_folder.h"
 #include "app/main/HelpViewer.h"
 
@@ -29,7 +30,13 @@ bool OpenHelpDocument(const std::string& programFolder, const QString& name) {
 }
 
 void ShowHelpDocument(const std::string& programFolder, const QString& name, QWidget* owner) {
-    if (OpenHelpDocument(programFolder, name)) return;
+    // In 繁體 the shipped page is shown by the program itself, which
+    // converts it; the desktop's viewer would show it in 简体.
     const QString page = ExistingFile(programFolder, name, ".html");
+    if (DisplayScript() != script::Script::Hans && !page.isEmpty()) {
+        HelpViewer::Open(page, owner);
+        return;
+    }
+    if (OpenHelpDocument(programFolder, name)) return;
     if (!page.isEmpty()) HelpViewer::Open(page, owner);
 }

@@ -2,7 +2,8 @@
 // four pillars) and "Marivo" (软件帮助, how to use the program). Each is
 // shipped as HTML; a compiled help file of the same name that the user put
 // into dat/ is opened instead. The desktop's default viewer shows them;
-// where the desktop has none, the page is shown in a window of the program.
+// where the desktop has none, or the program shows 繁體, the page is shown in
+// a window of the program (in the display script).
 #pragma once
 
 #include <QString>

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <ctime>
 
+#include "widgets/display_script.h"
 #include "app/main/TFrmMain.h"
 #include "cases/store_backup.h"
 #include "widgets/long_work.h"
@@ -15,7 +16,8 @@ namespace {
 
 const QString kWarning = QStringLiteral("注意了");
 
-QString Path(const std::string& path) { return QString::fromStdString(path); }
+// A folder, as the user named it: never converted.
+QString Path(const std::string& path) { return Typed(QString::fromStdString(path)); }
 
 QString LibraryInUse(const std::string& holder) {
     return QStringLiteral("历史记录正由%1修改，请稍后再试。").arg(Path(holder));
@@ -112,7 +114,7 @@ void TFrmMain::TmExportClick() {
     }
     switch (result.status) {
     case TransferStatus::Done:
-        Messages().Plain(this, QStringLiteral("成功导出，已保存到") + folder + QStringLiteral("目录下"));
+        Messages().Plain(this, QStringLiteral("成功导出，已保存到") + Typed(folder) + QStringLiteral("目录下"));
         break;
     case TransferStatus::OwnStore:
         Messages().Notice(this, QStringLiteral("不能导出到本软件自己的历史记录目录，请另选一个目录。"),
@@ -122,7 +124,7 @@ void TFrmMain::TmExportClick() {
         Messages().Plain(this, QStringLiteral("没有记录，无从导出。"));
         break;
     case TransferStatus::Failed:
-        Messages().Notice(this, QStringLiteral("导出时有文件未能复制到") + folder + QStringLiteral("。"),
+        Messages().Notice(this, QStringLiteral("导出时有文件未能复制到") + Typed(folder) + QStringLiteral("。"),
                           QStringLiteral("错误"), MessageIcon::Error);
         break;
     case TransferStatus::Busy:

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "app/main/TFrmMain.h"
+#include "widgets/display_script.h"
 #include "widgets/fonts.h"
 #include "widgets/messages/message_box.h"
 #include "widgets/qt_translation.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral(MARIVO_APP_ID));
     InstallFontSubstitutes();
     InstallQtChineseTranslation();  // without it Qt's buttons and dialogs stay English
+    InstallDisplayScriptFilter(app);  // every window in the display script as it is shown
     ParseCommandLine(app);
 
     // Installed, the user's files live in the per-user data folder; when it

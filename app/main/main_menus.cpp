@@ -58,6 +58,7 @@ void TFrmMain::BuildToolMenus() {
         {"TmSet", "排盘设置(&P)", &TFrmMain::TmSetClick},
         {"TmEndInfo", "命稿结尾信息(&E)", &TFrmMain::TmEndInfoClick},
     });
+    BuildScriptMenu(options);
     QAction* help = AddMenuItem(AddNamedMenu(menuBar(), "MenuHelp", "帮助(&H)"), "TmHelp", "软件帮助(&H)");
     SetStandardKeys(help, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
     connect(help, &QAction::triggered, this, &TFrmMain::TmHelpClick);

@@ -11,6 +11,10 @@
 #include "app/report/report_appearance.h"
 #include "app/report/report_printing.h"
 #include "app/report/report_rendering.h"
+#include "app/report/report_script.h"
+#include "engine/base/gbk_codec.h"
+#include "engine/script/script_setting.h"
+#include "widgets/display_script.h"
 #include "engine/chart/CBaZiEx.h"
 #include "engine/places/place_list.h"
 #include "reading/standard_readings.h"
@@ -77,10 +81,16 @@ int RunPdfCommand(int argc, char** argv) {
     CBaZiEx engine(request.folder, StandardReadings());
     engine.showReport = 1;
     if (!engine.ComputeCouple(persons[0], persons[1])) return Fail(2, engine.errorText);
-    // The report view as the window would show it, with the stored font.
+    // The report view as the window would show it, with the stored font, in
+    // the stored display script.
+    const IniDocument settings = IniFile(fileutil::Join(request.folder, "dat/bzinit.ini")).Snapshot();
+    QString error;
+    if (!SetDisplayScript(script::StoredScript(settings), &error)) return Fail(1, error.toStdString());
     QTextEdit view;
-    view.setFont(StoredReportFont(IniFile(fileutil::Join(request.folder, "dat/bzinit.ini")).Snapshot()));
+    view.setFont(StoredReportFont(settings));
     ShowStyledReport(view, engine.viewText, engine.viewSpans, engine.viewLeftIndent);
+    ShowReportInScript(view, {QString::fromStdString(gbk::ReadField(persons[0].name)),
+                              QString::fromStdString(gbk::ReadField(persons[1].name))});
     const QString output = QString::fromLocal8Bit(request.output.c_str());
     if (!WriteReportPdf(view, output)) return Fail(1, "无法写入 " + request.output);
     return 0;

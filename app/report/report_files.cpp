@@ -4,7 +4,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "engine/base/gbk_codec.h"
+#include "widgets/display_script.h"
 #include "widgets/messages/message_box.h"
+#include "app/report/report_script.h"
 #include "app/report/report_view_files.h"
 #include "widgets/messages/save_file_dialog.h"
 #include "widgets/messages/write_failure.h"
@@ -12,8 +15,13 @@
 #include "richtext/report_file.h"
 
 bool SaveReport(const QTextEdit& view, const QString& path, ReportFileKind kind) {
-    if (kind == ReportFileKind::Rtf) return WriteReportFile(view, path.toStdString());
-    return richtext::SaveReportText(path.toStdString(), richtext::DocumentFromTextDocument(*view.document()));
+    const richtext::RichDocument document = richtext::DocumentFromTextDocument(*view.document());
+    switch (kind) {
+    case ReportFileKind::Rtf: return richtext::SaveReportRtf(path.toStdString(), document);
+    case ReportFileKind::Utf8Text: return richtext::SaveReportText(path.toStdString(), document, richtext::TextEncoding::Utf8);
+    case ReportFileKind::Text: break;
+    }
+    return richtext::SaveReportText(path.toStdString(), document);
 }
 
 void ImportReport(QTextEdit& view, QWidget* parent) {
@@ -27,6 +35,7 @@ void ImportReport(QTextEdit& view, QWidget* parent) {
                           MessageIcon::None);
         return;
     }
+    ShowReportInScript(view);
     // The view holds another text now: a change the user made.
     view.document()->setModified(true);
 }
@@ -36,6 +45,19 @@ void SaveReportAs(const QTextEdit& view, QWidget* parent) {
         parent, QStringLiteral("另存为"),
         {{QStringLiteral("Rtf格式"), QStringLiteral(".rtf")}, {QStringLiteral("Txt格式"), QStringLiteral(".txt")}});
     if (file.path.isEmpty()) return;
-    const ReportFileKind kind = file.filter == 0 ? ReportFileKind::Rtf : ReportFileKind::Text;
+    ReportFileKind kind = file.filter == 0 ? ReportFileKind::Rtf : ReportFileKind::Text;
+    // RTF holds every character; GBK text not (a character of 繁體 beyond
+    // GBK, of another language): never "?" in its place.
+    if (kind == ReportFileKind::Text) {
+        const std::string unstorable = gbk::Unstorable(view.toPlainText().toStdString());
+        if (!unstorable.empty()) {
+            if (!Messages().Ask(parent,
+                                QStringLiteral("命稿中有GBK无法保存的字符“%1”，要改存为UTF-8文本吗？")
+                                    .arg(Typed(QString::fromStdString(unstorable))),
+                                QStringLiteral("另存为"), MessageIcon::Warning))
+                return;
+            kind = ReportFileKind::Utf8Text;
+        }
+    }
     if (Written(parent, SaveReport(view, file.path, kind), file.path)) Messages().Plain(parent, QStringLiteral("已保存！"));
 }

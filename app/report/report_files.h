@@ -1,6 +1,7 @@
 // "导入命稿" and "另存为" of the report view's popup menu: a report file of
 // the user's (rich text or plain text) loaded into the view, and the view's
-// text saved as rich text or as GBK plain text.
+// text as shown (in the display script) saved as rich text or as GBK plain
+// text; a text GBK cannot hold is saved as UTF-8 text when the user agrees.
 #pragma once
 
 #include <QString>
@@ -9,7 +10,7 @@ class QTextEdit;
 class QWidget;
 
 // The two kinds of "另存为", in the order of its filters.
-enum class ReportFileKind { Rtf, Text };
+enum class ReportFileKind { Rtf, Text, Utf8Text };
 
 // Writes the view's text as the kind says, replacing the file whole; false
 // when it could not be written.

@@ -1,17 +1,19 @@
 #include "app/report/report_view_files.h"
 
+#include <QTextDocument>
 #include <QTextEdit>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
 
+#include "app/report/report_script.h"
 #include "richtext/qt/text_document_conversion.h"
 #include "richtext/report_file.h"
 
 bool WriteReportFile(const QTextEdit& view, const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    return richtext::SaveReportRtf(path, richtext::DocumentFromTextDocument(*view.document()));
+    return richtext::SaveReportRtf(path, richtext::DocumentFromTextDocument(*SimplifiedReport(view)));
 }
 
 bool LoadReportFileInto(QTextEdit& view, const std::string& path) {

@@ -1,3 +1,4 @@
+#include "widgets/display_script.h"
 #include "app/tool_windows/TFrmDiLi.h"
 
 #include <QComboBox>
@@ -57,6 +58,9 @@ void TFrmDiLi::BuildControls() {
     CboShi->setObjectName(QStringLiteral("CboShi"));
     CboShi->setMinimumWidth(110);
     CboShi->setMaxVisibleItems(24);
+    // The names of the place file, which the user edits here, and its keys.
+    KeepAsTyped(CboSheng);
+    KeepAsTyped(CboShi);
     connect(CboSheng, &QComboBox::activated, this, &TFrmDiLi::CboShengClick);
     connect(CboShi, &QComboBox::activated, this, &TFrmDiLi::CboShiClick);
     // Typing part of a zone's place or id ("york", "纽约") lists the zones.
@@ -225,7 +229,7 @@ void TFrmDiLi::BtnAddClick() {
 void TFrmDiLi::BtnDeleteClick() {
     if (CboShi->currentIndex() < 0) return;
     const QString city = CboShi->currentText();
-    if (!Messages().Ask(this, QStringLiteral("确定要删除\"") + CboSheng->currentText() + city + QStringLiteral("\"吗？"),
+    if (!Messages().Ask(this, QStringLiteral("确定要删除\"") + Typed(CboSheng->currentText() + city) + QStringLiteral("\"吗？"),
                         kCaution, MessageIcon::Warning))
         return;
     const std::string key = city.toStdString();

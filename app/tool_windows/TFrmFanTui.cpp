@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "widgets/display_script.h"
 #include "widgets/UpDownButtons.h"
 #include "widgets/messages/message_box.h"
 #include "engine/symbols/symbols.h"
@@ -22,7 +23,8 @@ constexpr int kFirstStartYear = -849;  // astronomical: 850 BC
 constexpr int kLastStartYear = 2100;
 constexpr int kDefaultStartYear = 1950;
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+// A text of the search in the display script.
+QString Text(const std::string& utf8) { return DisplayText(QString::fromStdString(utf8)); }
 
 // Items 甲 … 癸 (item i is stem (i + 1) mod 10) or 子 … 亥 (branch (i + 1) mod 12).
 QComboBox* NameBox(QWidget* parent, const QString& name, const char* const* names, int count) {

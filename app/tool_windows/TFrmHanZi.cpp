@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "widgets/display_script.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/gbk_input_limit.h"
 #include "widgets/messages/message_box.h"
@@ -114,7 +115,10 @@ void TFrmHanZi::BtowgClick() {
         ShowFailure(hanzi.LastMessage());
         return;
     }
-    Memo1->setPlainText(QString::fromStdString(GridText(name, grids)));
+    // The name stays as typed, in the whole and character by character.
+    QStringList kept{QString::fromStdString(name)};
+    for (QChar c : kept.front()) kept << c;
+    ShowProgramText(Memo1, QString::fromStdString(GridText(name, grids)), kept);
 }
 
 void TFrmHanZi::BtoWordClick() {
@@ -125,9 +129,13 @@ void TFrmHanZi::BtoWordClick() {
         ShowFailure(hanzi.LastMessage());
         return;
     }
-    Memo1->setPlainText(QString::fromStdString(CharacterText(word, count)));
+    ShowProgramText(Memo1, QString::fromStdString(CharacterText(word, count)), {QString::fromStdString(word)});
 }
 
 void TFrmHanZi::BtoSearchClick() {
-    Memo1->setPlainText(QString::fromStdString(ListByElement(strokeFile_, RgpElement->ItemIndex())));
+    // The characters of the stroke table stay as the table has them, so that
+    // each can be looked up again; the heading line is converted.
+    const QString list = QString::fromStdString(ListByElement(strokeFile_, RgpElement->ItemIndex()));
+    const qsizetype headingEnd = std::max<qsizetype>(0, list.indexOf(u'\n'));
+    ShowProgramText(Memo1, list, {list.mid(headingEnd)});
 }

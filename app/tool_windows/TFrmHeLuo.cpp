@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "widgets/display_script.h"
 #include "widgets/fonts.h"
 
 namespace {
@@ -99,7 +100,7 @@ private:
             font.setPointSize(t.pointSize);
             p.setFont(font);
             p.setPen(ToQt(t.colour));
-            p.drawText(QPointF(t.topLeft.x, t.topLeft.y + CellAscent(font)), QString::fromStdString(t.text));
+            p.drawText(QPointF(t.topLeft.x, t.topLeft.y + CellAscent(font)), DisplayText(QString::fromStdString(t.text)));
         }
     }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "widgets/display_script.h"
 #include "widgets/messages/message_box.h"
 #include "widgets/number_input.h"
 #include "tools/conception_chart.h"
@@ -53,5 +54,5 @@ void TFrmHuaiYun::BtnCalcClick() {
         return;
     }
     const std::string_view text = conception::ChildText(conception::Predict(age, CboMonth->currentIndex() + 1));
-    StxtOut->setText(QString::fromUtf8(text.data(), text.size()));
+    ShowProgramText(StxtOut, QString::fromUtf8(text.data(), text.size()));
 }

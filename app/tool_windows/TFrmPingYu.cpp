@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "widgets/display_script.h"
 #include "widgets/modeless_window.h"
 #include "engine/base/file_util.h"
 #include "engine/base/ini_file.h"
@@ -46,8 +47,9 @@ TFrmPingYu::TFrmPingYu(const std::string& programFolder, QWidget* parent)
 }
 
 void TFrmPingYu::lstselClick() {
-    const QListWidgetItem* item = lstsel->currentItem();
-    if (!item) return;
+    // By row: the shown names are in the display script, the file's sections are not.
+    const int row = lstsel->currentRow();
+    if (row < 0 || row >= static_cast<int>(std::size(comments::kCategories))) return;
     const IniDocument file = IniDocument::Load(commentFile_);
-    Memlst->setPlainText(QString::fromStdString(comments::CategoryText(file, item->text().toStdString())));
+    ShowProgramText(Memlst, QString::fromStdString(comments::CategoryText(file, std::string(comments::kCategories[row]))));
 }

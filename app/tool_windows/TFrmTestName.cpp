@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "widgets/display_script.h"
 #include "widgets/messages/message_box.h"
 
 namespace {
@@ -15,6 +16,11 @@ namespace {
 constexpr int kGridSide = 8;
 constexpr int kCellWidth = 45;
 constexpr int kCellHeight = 30;
+
+// A surname in the display script, as a surname is written (范 stays 范).
+QString Surname(std::string_view name) {
+    return QString::fromStdString(script::ConvertSurname(name, DisplayScript()));
+}
 
 }  // namespace
 
@@ -28,6 +34,7 @@ TFrmTestName::TFrmTestName(QWidget* parent) : QDialog(parent) {
 void TFrmTestName::BuildControls() {
     strbjx = new QTableWidget(kGridSide, kGridSide, this);
     strbjx->setObjectName(QStringLiteral("strbjx"));
+    KeepAsTyped(strbjx);  // surnames, converted as surnames when they are shown
     strbjx->horizontalHeader()->hide();
     strbjx->verticalHeader()->hide();
     strbjx->horizontalHeader()->setDefaultSectionSize(kCellWidth);
@@ -94,10 +101,10 @@ void TFrmTestName::BtnNoClick() {
 
 void TFrmTestName::ShowState() {
     if (!game_.Over()) {
-        Panel1->setText(QStringLiteral("倒数 第%1 张表").arg(game_.TablesLeft()));
+        ShowProgramText(Panel1, QStringLiteral("倒数 第%1 张表").arg(game_.TablesLeft()));
         const auto table = game_.Table();
         for (int k = 0; k < surname::kTableSize; ++k)
-            strbjx->item(k / kGridSide, k % kGridSide)->setText(QString::fromUtf8(table[k].data(), table[k].size()));
+            strbjx->item(k / kGridSide, k % kGridSide)->setText(Surname(table[k]));
         if (game_.TablesLeft() < surname::kTables) strbjx->setFocus();
         return;
     }
@@ -108,8 +115,8 @@ void TFrmTestName::ShowState() {
         Messages().Notice(this, QStringLiteral("你的姓不在本字库中!"), QStringLiteral("意外"), MessageIcon::Warning);
         return;
     }
-    const QString result = QStringLiteral("你姓:") + QString::fromUtf8(name.data(), name.size());
-    Panel1->setText(result);
+    const QString result = DisplayText(QStringLiteral("你姓:")) + Surname(name);
+    ShowProgramText(Panel1, result);
     Messages().Notice(this, result, QStringLiteral("猜中"), MessageIcon::Information);
 }
 

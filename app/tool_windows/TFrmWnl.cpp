@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "widgets/display_script.h"
 #include "widgets/UpDownButtons.h"
 #include "widgets/fonts.h"
 #include "widgets/messages/message_box.h"
@@ -58,7 +59,8 @@ QFont FittingFont(int points, const QString& text) {
     return font;
 }
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+// A text of the calendar in the display script.
+QString Text(const std::string& utf8) { return DisplayText(QString::fromStdString(utf8)); }
 
 QComboBox* NumberBox(QWidget* parent, const char* name, int first, int last, const QString& unit) {
     auto* box = new QComboBox(parent);
@@ -175,6 +177,8 @@ TFrmWnl::TFrmWnl(QWidget* parent) : QDialog(parent) {
     BuildControls();
     SetMoment(Now());
     Redraw();
+    // The painted sheet follows a switch of the display script.
+    connect(&ScriptSignals(), &DisplayScriptSignals::changed, Img1, qOverload<>(&QWidget::update));
 }
 
 TFrmWnl::~TFrmWnl() = default;
@@ -292,11 +296,11 @@ void TFrmWnl::Redraw() {
     shown_ = moment;
     sheet_ = wnl::LayOutMonth(cal_, moment, chkjq->isChecked());
     Img1->Show(sheet_, moment.day);
-    labtitle->setText(Text(sheet_.title));
-    labxiao->setText(Text(sheet_.animal));
-    memjie1->setPlainText(Text(sheet_.firstTerm));
-    memjie2->setPlainText(Text(sheet_.secondTerm));
-    memgz->setPlainText(Text(sheet_.pillarsText));
+    ShowProgramText(labtitle, QString::fromStdString(sheet_.title));
+    ShowProgramText(labxiao, QString::fromStdString(sheet_.animal));
+    ShowProgramText(memjie1, QString::fromStdString(sheet_.firstTerm));
+    ShowProgramText(memjie2, QString::fromStdString(sheet_.secondTerm));
+    ShowProgramText(memgz, QString::fromStdString(sheet_.pillarsText));
 }
 
 void TFrmWnl::UdYearClick(int position) {

@@ -107,6 +107,25 @@ TEST_F(FindCasesTest, ContainsMatchesWholeCharactersOnly) {
     EXPECT_EQ(Find(Name("雄", 1)), (std::vector<int>{6}));
 }
 
+// A name typed in 繁體 is found by a search typed in 简体 and the reverse.
+TEST_F(FindCasesTest, NamesAreFoundWhicheverScriptTheyWereTypedIn) {
+    int number = 6;
+    for (const char* name : {"張發財", "张发财", "劉麗"}) {
+        CaseRecord c = MakeCase(name);
+        ASSERT_EQ(store_.AddCase(c), number++);
+    }
+    struct Case { const char* what; SearchCriteria criteria; std::vector<int> found; };
+    const Case cases[] = {
+        {"繁體 query, whole name", Name("張發財", 2), {6, 7}},
+        {"简体 query, whole name", Name("张发财", 2), {6, 7}},
+        {"简体 query finds a 繁體 name", Name("刘丽", 2), {8}},
+        {"繁體 surname", Name("張", 1), {0, 2, 4, 6, 7}},
+        {"mixed query", Name("張发", 1), {6, 7}},
+        {"other names stay apart", Name("發", 1), {6, 7}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Find(c.criteria), c.found) << c.what;
+}
+
 TEST_F(FindCasesTest, EmptyOrMissingStoreFindsNothing) {
     ASSERT_TRUE(store_.DeleteAll());
     EXPECT_EQ(Find(SearchCriteria{}), (std::vector<int>{}));

@@ -60,9 +60,10 @@ TEST(CliConventions, WrongArgumentsGiveTheUsageLineAndStatusTwo) {
     const Case cases[] = {
         {"", "用法：marivo-cli <命令> [参数]\n"},
         {"nosuchcommand", "用法：marivo-cli <命令> [参数]\n"},
-        {"day 2000-01-01 12:00 extra", "用法：marivo-cli day YYYY-MM-DD [HH:MM] [--lunar [--leap]] [--clock local|standard]\n"},
-        {"days 2000-01-01 2000-01-02 --time", "用法：marivo-cli days FROM TO [--time HH:MM] [--json]\n"},
-        {"terms 1984 --xml", "用法：marivo-cli terms YEAR [--json]\n"},
+        {"day 2000-01-01 12:00 extra", "用法：marivo-cli day YYYY-MM-DD [HH:MM] [--lunar [--leap]] [--clock local|standard] [--script hans|hant-tw|hant-hk]\n"},
+        {"days 2000-01-01 2000-01-02 --time", "用法：marivo-cli days FROM TO [--time HH:MM] [--json] [--script hans|hant-tw|hant-hk]\n"},
+        {"terms 1984 --xml", "用法：marivo-cli terms YEAR [--json] [--script hans|hant-tw|hant-hk]\n"},
+        {"terms 1984 --script hant", "用法：marivo-cli terms YEAR [--json] [--script hans|hant-tw|hant-hk]\n"},
     };
     for (const Case& c : cases) {
         CliRun r = RunCli(c.args);

@@ -127,9 +127,9 @@ TEST(CoupleCommand, BadInputSaysWhatIsWrong) {
         {"--a 'date=1985-01-01,time=10:00,lon=east' " + kB, "--a: 无效的 lon \"east\"\n"},
         {"--a 'time=10:00' " + kB, "--a: 缺少键 \"date\"\n"},
         {"--a 'date=2001-05-01,time=1:00,cal=农历,leap=1' " + kB, "此年没有闰5月,请重新确定月份！\n"},
-        {kA, "用法：marivo-cli couple --a SPEC --b SPEC [--json] [--clock local|standard] [--dir PROGRAM_FOLDER]\n"},
+        {kA, "用法：marivo-cli couple --a SPEC --b SPEC [--json] [--clock local|standard] [--script hans|hant-tw|hant-hk] [--dir PROGRAM_FOLDER]\n"},
         {kA + " " + kB + " --clock summer",
-         "用法：marivo-cli couple --a SPEC --b SPEC [--json] [--clock local|standard] [--dir PROGRAM_FOLDER]\n"},
+         "用法：marivo-cli couple --a SPEC --b SPEC [--json] [--clock local|standard] [--script hans|hant-tw|hant-hk] [--dir PROGRAM_FOLDER]\n"},
         {"--a 'date=1988-04-17,time=02:30' " + kB,
          "1988年4月17日2时30分这个钟表时间当时并不存在：那时开始实行夏令时，钟表拨快了1小时。请核对出生时间。\n"},
         // Names are stored as GBK: a character it lacks is refused, never turned into "?".

@@ -686,7 +686,8 @@ private slots:
         QCOMPARE(texts("MenuKnowledge"), QStringLiteral("八字断语(&B) 河洛图像(&H) 相关知识(&X)"));
         QCOMPARE(texts("MenuTools"),
                  QStringLiteral("反推八字(&F) 测怀孕(&C) 巧猜姓氏(&Q) 姓名与五行(&X) — 经纬度设置(&J) 万年历(&W)"));
-        QCOMPARE(texts("MenuOptions"), QStringLiteral("命稿设置(&M) 排盘设置(&P) 命稿结尾信息(&E)"));
+        QCOMPARE(texts("MenuOptions"), QStringLiteral("命稿设置(&M) 排盘设置(&P) 命稿结尾信息(&E) — "
+                                                      "简体中文(&J) 繁體中文（台灣）(&T) 繁體中文（香港）(&H)"));
         QCOMPARE(texts("MenuReportLooks"), QStringLiteral("默认(&D) 字体设置(&F) 背景色设置(&B)"));
         QCOMPARE(texts("MenuHelp"), QStringLiteral("软件帮助(&H)"));
         // Each menu's accelerators are its own.

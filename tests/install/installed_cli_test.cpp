@@ -109,6 +109,11 @@ TEST_F(InstalledCliTest, CoupleGivesTheReportOfThePortableCopy) {
     EXPECT_TRUE(fs::is_regular_file(data / "dat/EndInfo.txt"));
     EXPECT_FALSE(fs::exists(data / "dat/hzlen.dat"));
     EXPECT_EQ(fs::status(data).permissions() & fs::perms::all, fs::perms::owner_all);
+    // 繁體 from OpenCC's tables, which the system keeps, not the install.
+    const CliRun traditional = Installed(home_.Path("user"), kCouple + " --script hant-tw");
+    ASSERT_EQ(traditional.status, 0) << traditional.err;
+    EXPECT_NE(traditional.out.find("婚姻配對分析"), std::string::npos);
+    EXPECT_NE(traditional.out.find("命主姓名:张三"), std::string::npos);
 }
 
 TEST_F(InstalledCliTest, ImportedCasesStayWithTheUserWhoImportedThem) {

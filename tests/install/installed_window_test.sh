@@ -47,7 +47,7 @@ start_window() {
   "$prefix/bin/marivo" >"$tmp/window.log" 2>&1 &
   program=$!
   local tries=0 window=""
-  until window=$(xdotool search --onlyvisible --name '澄岚八字合婚' 2>/dev/null | head -1) && [ -n "$window" ]; do
+  until window=$(xdotool search --onlyvisible --name '八字合婚V' 2>/dev/null | head -1) && [ -n "$window" ]; do
     kill -0 "$program" 2>/dev/null || fail "the window ended before it appeared: $(cat "$tmp/window.log")"
     tries=$((tries + 1)); [ $tries -lt 600 ] || fail "no window after 30 s"
     sleep 0.05

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "widgets/display_script.h"
+
 namespace {
 
 QMessageBox::Icon ToQt(MessageIcon icon) {
@@ -14,20 +16,28 @@ QMessageBox::Icon ToQt(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-// The program's texts end lines with "\r\n"; a label wants "\n".
-QString Shown(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+// The program's texts end lines with "\r\n"; a label wants "\n". Shown in
+// the display script, the user's parts (Typed) as they are.
+QString Shown(const QString& text) { return DisplayText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+// A box whose texts are converted here already, and which the walk of every
+// window as it is shown therefore leaves alone.
+void Prepare(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    KeepAsTyped(&box);
+}
 
 class QtMessageBoxes : public MessageBoxes {
 public:
     void Notice(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon) override {
-        QMessageBox box(ToQt(icon), caption, Shown(text), QMessageBox::Ok, parent);
-        box.setTextFormat(Qt::PlainText);
+        QMessageBox box(ToQt(icon), Shown(caption), Shown(text), QMessageBox::Ok, parent);
+        Prepare(box);
         box.exec();
     }
     bool Ask(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon,
              bool defaultYes) override {
-        QMessageBox box(ToQt(icon), caption, Shown(text), QMessageBox::Yes | QMessageBox::No, parent);
-        box.setTextFormat(Qt::PlainText);
+        QMessageBox box(ToQt(icon), Shown(caption), Shown(text), QMessageBox::Yes | QMessageBox::No, parent);
+        Prepare(box);
         box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     }

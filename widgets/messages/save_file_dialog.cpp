@@ -1,3 +1,4 @@
+#include "widgets/display_script.h"
 #include "widgets/messages/save_file_dialog.h"
 
 #include <QFileDialog>
@@ -27,7 +28,7 @@ ChosenFile ChooseSaveFile(QWidget* parent, const QString& title, const QList<Sav
     chosen.path = WithExtension(dialog.selectedFiles().first(), filters[chosen.filter].extension);
     const QFileInfo file(chosen.path);
     if (file.exists() &&
-        !Messages().Ask(parent, file.fileName() + QStringLiteral(" 已存在。\r\n要替换它吗？"),
+        !Messages().Ask(parent, Typed(file.fileName()) + QStringLiteral(" 已存在。\r\n要替换它吗？"),
                         QStringLiteral("确认另存为"), MessageIcon::Warning, false))
         return {};
     return chosen;

@@ -1,5 +1,6 @@
-// Message boxes for tests: every notice and question is recorded, and each
-// question takes the next prepared answer (No when none is left).
+// Message boxes for tests: every notice and question is recorded (in
+// simplified characters, the marks of the user's parts taken away), and
+// each question takes the next prepared answer (No when none is left).
 #pragma once
 
 #include <QList>
@@ -21,10 +22,10 @@ public:
     ScriptedMessages() : override_(*this) {}
 
     void Notice(QWidget*, const QString& text, const QString& caption, MessageIcon icon) override {
-        shown.append({text, caption, icon, false, true});
+        shown.append({Unmarked(text), caption, icon, false, true});
     }
     bool Ask(QWidget*, const QString& text, const QString& caption, MessageIcon icon, bool defaultYes) override {
-        shown.append({text, caption, icon, true, defaultYes});
+        shown.append({Unmarked(text), caption, icon, true, defaultYes});
         return answers.isEmpty() ? false : answers.takeFirst();
     }
 
@@ -39,5 +40,7 @@ public:
     QList<bool> answers;
 
 private:
+    static QString Unmarked(QString text) { return text.remove(QChar(0x2068)).remove(QChar(0x2069)); }
+
     MessageBoxesOverride override_;
 };

@@ -1,3 +1,4 @@
+#include "widgets/display_script.h"
 #include "widgets/messages/write_failure.h"
 
 #include "widgets/messages/message_box.h"
@@ -5,7 +6,7 @@
 
 bool Written(QWidget* parent, bool ok, const QString& file) {
     if (!ok)
-        Messages().Notice(parent, QStringLiteral("无法写入文件") + file + QStringLiteral("，修改没有保存。"),
+        Messages().Notice(parent, QStringLiteral("无法写入文件") + Typed(file) + QStringLiteral("，修改没有保存。"),
                           QStringLiteral("错误"), MessageIcon::Error);
     return ok;
 }
@@ -16,7 +17,7 @@ bool StoreWritten(QWidget* parent, const MDataBase& store, bool ok, const QStrin
     case StoreFailure::Busy:
         Messages().Notice(parent,
                           QStringLiteral("历史记录正由%1修改，请稍后再试。修改没有保存。")
-                              .arg(QString::fromStdString(store.OtherWriter())),
+                              .arg(Typed(QString::fromStdString(store.OtherWriter()))),
                           QStringLiteral("提示"), MessageIcon::Warning);
         return false;
     case StoreFailure::Replaced:
@@ -29,7 +30,7 @@ bool StoreWritten(QWidget* parent, const MDataBase& store, bool ok, const QStrin
 
 void ReportNotWritten(QWidget* parent, const QString& reportFile) {
     Messages().Notice(parent,
-                      QStringLiteral("命例已保存，但无法写入报告文件") + reportFile +
+                      QStringLiteral("命例已保存，但无法写入报告文件") + Typed(reportFile) +
                           QStringLiteral("，报告文本没有保存。"),
                       QStringLiteral("错误"), MessageIcon::Error);
 }
