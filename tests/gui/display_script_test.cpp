@@ -27,6 +27,7 @@
 #include "richtext/plain_text.h"
 #include "tests/common/simplified_only.h"
 #include "widgets/display_script.h"
+#include "widgets/birth/PlaceSearchButton.h"
 #include "widgets/messages/scripted_messages.h"
 
 namespace {
@@ -190,6 +191,18 @@ private slots:
         const std::string page = (help->windowTitle() + help->toPlainText()).toStdString();
         QVERIFY(page.size() > 1000);
         QCOMPARE(QString::fromStdString(simplifiedOnly.In(page)), QString());
+    }
+
+    void aBirthplaceIsFoundByItsNameInEitherScript() {
+        Window w("[set]\r\nscript=hant-tw\r\n");
+        auto* search = w.Get<PlaceSearchButton>("PlaceSearch");
+        for (const QString& query : {QStringLiteral("紐約"), QStringLiteral("纽约")}) {
+            search->Open();
+            search->Query(query);
+            QCOMPARE(search->Offered(), QStringList{QStringLiteral("美國 紐約")});
+        }
+        search->Choose(0);
+        QCOMPARE(w.Get<QComboBox>("cbodiC")->currentText(), QStringLiteral("美國 紐約"));
     }
 
     void theSwitchChangesTheReportAtOnceAndARestartKeepsIt() {

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "engine/base/ini_file.h"
+#include "engine/script/display_script.h"
+#include "widgets/display_script.h"
 
 namespace {
 
@@ -60,9 +62,11 @@ void PlaceSearchButton::Query(const QString& text) {
         places_ = placesearch::AllPlaces(IniDocument::Load(placeFile_));
         placesRead_ = true;
     }
-    offered_ = placesearch::Find(places_, text.toStdString(), kMostOffered);
+    // The place names are simplified: a name typed in 繁體 is found too, and
+    // the places are offered in the display script.
+    offered_ = placesearch::Find(places_, script::ToSimplified(text.toStdString()), kMostOffered);
     list_->clear();
-    for (const placesearch::Place* p : offered_) list_->addItem(QString::fromStdString(p->shown));
+    for (const placesearch::Place* p : offered_) list_->addItem(DisplayText(QString::fromStdString(p->shown)));
     list_->setCurrentRow(offered_.empty() ? -1 : 0);
 }
 
