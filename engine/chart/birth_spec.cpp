@@ -33,12 +33,12 @@ bool FitsGbk(const std::string& text) { return gbk::ToUtf8(gbk::FromUtf8(text)) 
 
 // "未知", or a place of the place file or abroad by any name
 // placesearch::Named takes ("浙江省-杭州市", "梁平区", "纽约",
-// "America/New_York"): sets the record's indexes and place text, and for a
-// place abroad `abroad`. False with `error` set for an ambiguous name,
+// "America/New_York"): sets the record's indexes and place text and points
+// `chosen` at the place. False with `error` set for an ambiguous name,
 // false alone for an unknown one.
-bool ParsePlace(const std::string& text, const IniDocument& placeFile, BirthData& b, const placesearch::Place*& abroad,
+bool ParsePlace(const std::string& text, const IniDocument& placeFile, BirthData& b, const placesearch::Place*& chosen,
                 std::vector<placesearch::Place>& all, std::string& error) {
-    abroad = nullptr;
+    chosen = nullptr;
     b.province = places::kNoPlaceProvince;
     b.city = 0;
     gbk::WriteField(b.place, places::kNoPlaceText);
@@ -57,7 +57,7 @@ bool ParsePlace(const std::string& text, const IniDocument& placeFile, BirthData
     b.province = static_cast<int16_t>(p.province);
     b.city = static_cast<int16_t>(p.city);
     gbk::WriteField(b.place, std::string(places::kProvinces[p.province]) + "-" + p.name);
-    if (p.province == places::kAbroadProvince) abroad = &p;
+    chosen = &p;
     return true;
 }
 
@@ -105,7 +105,7 @@ bool ParseSpec(const std::string& spec, int person, const IniDocument& placeFile
     bool haveDate = false, haveTime = false, haveLongitude = false, haveLatitude = false;
     CalDate date{};
     std::vector<placesearch::Place> allPlaces;
-    const placesearch::Place* abroad = nullptr;
+    const placesearch::Place* chosen = nullptr;
 
     std::size_t pos = 0;
     while (pos <= spec.size()) {
@@ -141,7 +141,7 @@ bool ParseSpec(const std::string& spec, int person, const IniDocument& placeFile
         } else if (key == "lat") {
             ok = haveLatitude = ParseDegrees(value, -90, 90, b.latitude);
         } else if (key == "place") {
-            ok = ParsePlace(value, placeFile, b, abroad, allPlaces, error);
+            ok = ParsePlace(value, placeFile, b, chosen, allPlaces, error);
             if (!ok && !error.empty()) return false;
         } else {
             error = "没有这个键 \"" + key + "\"";
@@ -157,11 +157,12 @@ bool ParseSpec(const std::string& spec, int person, const IniDocument& placeFile
         return false;
     }
     gbk::WriteField(b.name, name);
-    // A place abroad brings its coordinates: its clocks may have kept local
-    // mean time, and the solar time is that of its longitude.
-    if (abroad) {
-        if (!haveLongitude) b.longitude = abroad->longitude;
-        if (!haveLatitude) b.latitude = abroad->latitude;
+    // A place brings its coordinates, as the window's place lists do: the
+    // solar and local mean time are those of its longitude, and the clocks
+    // of a place abroad may have kept local mean time.
+    if (chosen) {
+        if (!haveLongitude) b.longitude = chosen->longitude;
+        if (!haveLatitude) b.latitude = chosen->latitude;
     }
     b.year = date.year;
     b.month = date.month;

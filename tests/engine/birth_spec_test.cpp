@@ -51,6 +51,20 @@ TEST(BirthSpec, EveryKey) {
     EXPECT_EQ(gbk::ReadField(b.place), "北京市-东城区");
 }
 
+// A place brings the coordinates the window's place lists give it, so that
+// true solar and local mean time are those of the birthplace; lon and lat
+// still say otherwise.
+TEST(BirthSpec, PlaceBringsItsCoordinates) {
+    BirthData b;
+    std::string error;
+    ASSERT_TRUE(ParseSpec("date=1985-07-16,time=10:30,place=福建省-福州市", 0, Places(), b, error)) << error;
+    EXPECT_FLOAT_EQ(b.longitude, 119.0f + 19.0f / 60);
+    EXPECT_FLOAT_EQ(b.latitude, 26.0f + 3.0f / 60);
+    ASSERT_TRUE(ParseSpec("date=1985-07-16,time=10:30,lon=118,place=福建省-福州市", 0, Places(), b, error)) << error;
+    EXPECT_FLOAT_EQ(b.longitude, 118.0f);
+    EXPECT_FLOAT_EQ(b.latitude, 26.0f + 3.0f / 60);
+}
+
 TEST(BirthSpec, FaultsAreNamed) {
     const struct {
         const char* spec;
