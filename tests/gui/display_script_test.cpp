@@ -25,10 +25,10 @@
 #include "gui_fixture.h"
 #include "modal_dialogs.h"
 #include "richtext/plain_text.h"
+#include "shown_main_window.h"
 #include "tests/common/simplified_only.h"
 #include "widgets/display_script.h"
 #include "widgets/birth/PlaceSearchButton.h"
-#include "widgets/messages/scripted_messages.h"
 
 namespace {
 
@@ -36,37 +36,10 @@ namespace {
 // Chinese writes, which must stay as typed.
 const QStringList kNames = {QStringLiteral("张发财"), QStringLiteral("李丽")};
 
-struct Window {
-    ProgramFolder folder;
-    ScriptedMessages messages;
-    std::unique_ptr<TFrmMain> window;
-
-    explicit Window(const std::string& settings) {
-        folder.WriteGbk("dat/bzinit.ini", settings);
-        Open();
-    }
-    void Open() {
-        window = std::make_unique<TFrmMain>(folder.Folder());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-    template <typename T>
-    T* Get(const char* name) { return Child<T>(window.get(), name); }
-    QTextEdit* View() { return Get<QTextEdit>("Redtbazi"); }
-    void Compute() {
-        Get<QLineEdit>("Edtname")->setText(kNames[0]);
-        Get<QLineEdit>("EdtYear")->setText(QStringLiteral("1985"));
-        Get<QComboBox>("cbom")->setCurrentIndex(2);
-        Get<QComboBox>("cbod")->setCurrentIndex(11);
-        Get<QComboBox>("cbos")->setCurrentIndex(8);
-        Get<QLineEdit>("Edtname2")->setText(kNames[1]);
-        Get<QLineEdit>("EdtYear2")->setText(QStringLiteral("1987"));
-        Get<QComboBox>("cbom2")->setCurrentIndex(10);
-        Get<QComboBox>("cbod2")->setCurrentIndex(1);
-        Get<QComboBox>("cbos2")->setCurrentIndex(22);
-        Get<QPushButton>("BtnPai")->click();
-        QVERIFY(window->ChartReady());
-    }
+// The main window of these tests: its couple's names are typed in 简体.
+struct Window : ShownMainWindow {
+    using ShownMainWindow::ShownMainWindow;
+    void Compute() { ShownMainWindow::Compute(kNames[0], kNames[1]); }
     // Text put at the end of the report, as the user types it there.
     void AppendToReport(const QString& text) {
         QTextCursor end(View()->document());

@@ -27,7 +27,6 @@
 #include "app/main/TFrmMain.h"
 #include "app/options/TFrmSetYong.h"
 #include "widgets/messages/save_file_dialog.h"
-#include "widgets/messages/scripted_messages.h"
 #include "engine/symbols/symbols.h"
 #include "app/main/HelpViewer.h"
 #include "app/main/help_documents.h"
@@ -38,6 +37,7 @@
 #include "app/tool_windows/TFrmFanTui.h"
 #include "app/tool_windows/TFrmPingYu.h"
 #include "app/tool_windows/TFrmWnl.h"
+#include "shown_main_window.h"
 #include "gui_fixture.h"
 #include "modal_dialogs.h"
 
@@ -79,36 +79,9 @@ QStringList Styles(const QTextDocument& doc) {
     return styles;
 }
 
-// A shown main window on its own program folder, with scripted messages.
-struct Window {
-    ProgramFolder folder;
-    ScriptedMessages messages;
-    std::unique_ptr<TFrmMain> window;
-
-    explicit Window(const std::string& settings = {}) {
-        if (!settings.empty()) folder.WriteGbk("dat/bzinit.ini", settings);
-        window = std::make_unique<TFrmMain>(folder.Folder());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-    template <typename T>
-    T* Get(const char* name) { return Child<T>(window.get(), name); }
-    QTextEdit* View() { return Get<QTextEdit>("Redtbazi"); }
-    void Trigger(const char* action) { Get<QAction>(action)->trigger(); }
-    void Compute() {
-        Get<QLineEdit>("Edtname")->setText(QStringLiteral("张三"));
-        Get<QLineEdit>("EdtYear")->setText(QStringLiteral("1985"));
-        Get<QComboBox>("cbom")->setCurrentIndex(6);
-        Get<QComboBox>("cbod")->setCurrentIndex(15);
-        Get<QComboBox>("cbos")->setCurrentIndex(10);
-        Get<QLineEdit>("Edtname2")->setText(QStringLiteral("李四"));
-        Get<QLineEdit>("EdtYear2")->setText(QStringLiteral("1987"));
-        Get<QComboBox>("cbom2")->setCurrentIndex(1);
-        Get<QComboBox>("cbod2")->setCurrentIndex(3);
-        Get<QComboBox>("cbos2")->setCurrentIndex(23);
-        Get<QPushButton>("BtnPai")->click();
-        QVERIFY(window->ChartReady());
-    }
+// The main window of these tests, with what they do to its report.
+struct Window : ShownMainWindow {
+    using ShownMainWindow::ShownMainWindow;
     // Selects the characters [from, to) of the view.
     void Select(int from, int to) {
         QTextCursor cursor(View()->document());
