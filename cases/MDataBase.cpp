@@ -296,7 +296,7 @@ bool MDataBase::DeleteAll() {
     return (filecopy::RemoveReports(reportFolder_) && ok) || Failed(StoreFailure::Io);
 }
 
-TransferResult MDataBase::ExportTo(const std::string& folder) const {
+TransferResult MDataBase::ExportTo(const std::string& folder, const filecopy::StopCheck& stopped) const {
     TransferResult result;
     std::string target = fileutil::Join(folder, "");
     std::error_code ec;
@@ -310,8 +310,11 @@ TransferResult MDataBase::ExportTo(const std::string& folder) const {
         result.status = TransferStatus::NoStore;
         return result;
     }
+    // Only what this export wrote may be taken back.
+    const bool fresh = fs::is_empty(target, ec) && !ec;
+    const filecopy::StopCheck stop = [&] { return fresh && stopped && stopped(); };
     bool ok = true;
-    for (int k = 0; k < header.fileCount; ++k) {
+    for (int k = 0; k < header.fileCount && !stop(); ++k) {
         std::string from = DataFilePath(prefix_, k);
         if (!fileutil::Exists(from)) continue;
         if (filecopy::CopyReplacing(from, DataFilePath(target + "bazi", k)))
@@ -319,7 +322,13 @@ TransferResult MDataBase::ExportTo(const std::string& folder) const {
         else
             ok = false;
     }
-    ok = filecopy::CopyReports(reportFolder_, target + "bazi_f/", result.reportFiles) && ok;
+    ok = filecopy::CopyReports(reportFolder_, target + "bazi_f/", result.reportFiles, stop) && ok;
+    if (stop()) {
+        std::vector<fs::path> written;
+        for (const fs::directory_entry& entry : fs::directory_iterator(target, ec)) written.push_back(entry.path());
+        for (const fs::path& path : written) fs::remove_all(path, ec);
+        return {TransferStatus::Stopped, 0, 0};
+    }
     if (!ok) result.status = TransferStatus::Failed;
     return result;
 }

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "cases/case_record.h"
+#include "cases/file_copy.h"
 #include "cases/search_criteria.h"
 #include "cases/slot_scan.h"
 #include "cases/store_layout.h"
@@ -39,6 +40,7 @@ enum class TransferStatus {
     NoStore,   // no store header could be read at the source
     Failed,    // a file could not be copied
     Busy,      // another writer keeps the library (see MDataBase::OtherWriter)
+    Stopped,   // stopped by the user; nothing of it was left behind
 };
 
 // Why the last change to the store failed.
@@ -142,8 +144,11 @@ public:
 
     // Copies the data files into the folder and the reports into its
     // bazi_f/ (both created when missing), overwriting. The program's own
-    // dat/ or program folder is refused (OwnStore).
-    TransferResult ExportTo(const std::string& folder) const;
+    // dat/ or program folder is refused (OwnStore). An export into an empty
+    // (or new) folder can be stopped between two files: what it copied is
+    // removed again (Stopped). Into a folder that held files it runs to its
+    // end, since it has already replaced some of them.
+    TransferResult ExportTo(const std::string& folder, const filecopy::StopCheck& stopped = {}) const;
 
     // Whether ImportFrom would take this file: OwnStore when it lies in the
     // program's own dat/ folder or its folder's bazi_f/ is the program's

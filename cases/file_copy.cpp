@@ -35,12 +35,13 @@ bool CopyReplacing(const std::string& from, const std::string& to) {
     return ok;
 }
 
-bool CopyReports(const std::string& fromFolder, const std::string& toFolder, int& copied) {
+bool CopyReports(const std::string& fromFolder, const std::string& toFolder, int& copied, const StopCheck& stopped) {
     std::error_code ec;
     fs::create_directories(toFolder, ec);
     if (!fs::is_directory(toFolder, ec)) return false;
     bool ok = true;
     for (const fs::path& report : Reports(fromFolder)) {
+        if (stopped && stopped()) return false;
         if (CopyReplacing(report.string(), (fs::path(toFolder) / report.filename()).string()))
             ++copied;
         else

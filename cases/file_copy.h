@@ -2,6 +2,7 @@
 // clearing the history).
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace filecopy {
@@ -13,9 +14,14 @@ namespace filecopy {
 constexpr const char* kPartTag = "part";
 bool CopyReplacing(const std::string& from, const std::string& to);
 
+// Asked between two files of a long copy: true stops it there.
+using StopCheck = std::function<bool()>;
+
 // Copies every *.rtf of one folder into another (created when missing),
-// counting the copies; false when one of them failed.
-bool CopyReports(const std::string& fromFolder, const std::string& toFolder, int& copied);
+// counting the copies; false when one of them failed or the copy was
+// stopped.
+bool CopyReports(const std::string& fromFolder, const std::string& toFolder, int& copied,
+                 const StopCheck& stopped = {});
 
 // Removes every *.rtf of a folder; false when one could not be removed.
 bool RemoveReports(const std::string& folder);

@@ -217,6 +217,7 @@ int ReportTransfer(const TransferResult& r, const std::string& what, const std::
             return Fail(where + " 不是命例库（文件头不完整，或数据文件缺少、不完整）");
         case TransferStatus::Busy: return Fail("命例库正被另一个程序使用：" + busyWith);
         case TransferStatus::Failed: return Fail("有文件未能复制（" + what + " " + where + "）");
+        case TransferStatus::Stopped:  // the command line never stops a transfer
         case TransferStatus::Done: break;
     }
     std::printf("%s %d 个数据文件和 %d 个命稿文件：%s\n", what.c_str(), r.dataFiles, r.reportFiles,

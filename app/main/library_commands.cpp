@@ -3,6 +3,7 @@
 // destroy the library on disk: a copy of it is taken first (see
 // cases/store_backup.h), and the window closes afterwards, because the store is
 // only opened at start.
+#include <QDir>
 #include <QFileDialog>
 #include <ctime>
 
@@ -107,10 +108,14 @@ void TFrmMain::TmExportClick() {
     QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("导出历史记录"));
     if (folder.isEmpty()) return;
     if (!folder.endsWith(u'/')) folder += u'/';
+    // Into an empty folder the export can be taken back whole: it may be
+    // cancelled there, and nowhere else.
+    const bool emptyFolder = QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     TransferResult result;
     {
-        LongWork work(this, QStringLiteral("正在导出历史记录……"), LongWork::Cancel::NotOffered);
-        work.RunInWorker([&] { result = store_.ExportTo(folder.toStdString()); });
+        LongWork work(this, QStringLiteral("正在导出历史记录……"),
+                      emptyFolder ? LongWork::Cancel::Offered : LongWork::Cancel::NotOffered);
+        work.RunInWorker([&] { result = store_.ExportTo(folder.toStdString(), [&work] { return work.Cancelled(); }); });
     }
     switch (result.status) {
     case TransferStatus::Done:
@@ -130,6 +135,7 @@ void TFrmMain::TmExportClick() {
     case TransferStatus::Busy:
         Messages().Notice(this, LibraryInUse(store_.OtherWriter()), QStringLiteral("提示"), MessageIcon::Warning);
         break;
+    case TransferStatus::Stopped: break;  // cancelled: the folder is empty again
     }
 }
 

@@ -215,6 +215,31 @@ TEST_F(StoreTest, ExportCreatesTheReportFolderAndOverwritesTheSecondTime) {
     EXPECT_FALSE(fs::exists(target + "bazi0.dat.part"));
 }
 
+// Stopped half-way, an export into a new folder takes back what it copied;
+// into a folder that held files (it has replaced some of them) it runs on.
+TEST_F(StoreTest, StoppedExportLeavesANewFolderEmptyAndAFullOneComplete) {
+    AddNamed(2);
+    for (int n : {0, 1}) Write(store_.ReportFile(n), "{\\rtf1 " + std::to_string(n) + "}");
+    const std::string before = Bytes(DataPath(0));
+    int asked = 0;
+    const auto stopAtTheSecondFile = [&] { return ++asked > 2; };
+
+    const std::string fresh = root_.Path("fresh") + "/";
+    EXPECT_EQ(store_.ExportTo(fresh, stopAtTheSecondFile).status, TransferStatus::Stopped);
+    EXPECT_TRUE(fs::is_directory(fresh));
+    EXPECT_TRUE(fs::is_empty(fresh));
+
+    const std::string full = root_.Path("full") + "/";
+    fs::create_directories(full);
+    Write(full + "notes.txt", "kept");
+    asked = 0;
+    TransferResult result = store_.ExportTo(full, stopAtTheSecondFile);
+    EXPECT_EQ(result.status, TransferStatus::Done);
+    EXPECT_EQ(result.reportFiles, 2);
+    EXPECT_EQ(Bytes(full + "notes.txt"), "kept");
+    EXPECT_EQ(Bytes(DataPath(0)), before);
+}
+
 TEST_F(StoreTest, ExportRefusesTheProgramsOwnFolders) {
     AddNamed(1);
     std::string before = Bytes(DataPath(0));
