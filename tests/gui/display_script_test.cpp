@@ -15,8 +15,10 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QTreeWidget>
 
+#include "app/case_dialogs/TFrmFenLei.h"
 #include "app/main/HelpViewer.h"
 #include "app/main/TFrmMain.h"
 #include "app/report/report_view_files.h"
@@ -26,6 +28,7 @@
 #include "modal_dialogs.h"
 #include "richtext/plain_text.h"
 #include "shown_main_window.h"
+#include "tree_nodes.h"
 #include "tests/common/simplified_only.h"
 #include "widgets/display_script.h"
 #include "widgets/birth/PlaceSearchButton.h"
@@ -151,6 +154,7 @@ private slots:
         w.Get<QAbstractButton>("SbtoSet")->click();
         QVERIFY2(left.isEmpty(), qPrintable(left));
 
+
         // The windows that stay open: the comment library, the calendar, the help.
         for (const char* page : {"dat/bzzs.html", "dat/bzpingyu.dat"})
             std::filesystem::copy_file(std::string(MARIVO_SOURCE_DIR) + "/" + page, w.folder.Path(page));
@@ -164,6 +168,29 @@ private slots:
         const std::string page = (help->windowTitle() + help->toPlainText()).toStdString();
         QVERIFY(page.size() > 1000);
         QCOMPARE(QString::fromStdString(simplifiedOnly.In(page)), QString());
+    }
+
+    void theCaseDialogsShowTraditional() {
+        Window w("[set]\r\nscript=hant-tw\r\n");
+        w.Compute();
+        // 分类保存 from "存新", then 编辑命例 of the case it saved.
+        QString left = QStringLiteral("not shown");
+        WhenModal<TFrmFenLei>([&](TFrmFenLei* d) {
+            left = SimplifiedLeft(d);
+            Child<QComboBox>(d, "CboFenLei")->setEditText(QStringLiteral("朋友"));
+            Child<QPushButton>(d, "BtnOk")->click();
+        });
+        w.Get<QAbstractButton>("SbtoSave")->click();
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("分类保存: ") + left));
+        auto* tree = w.Get<QTreeView>("Tree");
+        tree->setCurrentIndex(RootOf(tree).child(0).child(0).index());
+        left = QStringLiteral("not shown");
+        WhenModal<QDialog>([&](QDialog* d) {
+            left = SimplifiedLeft(d);
+            d->reject();
+        });
+        w.Trigger("TmEditCase");
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("编辑命例: ") + left));
     }
 
     void aBirthplaceIsFoundByItsNameInEitherScript() {
