@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench/store_builder.h"
-#include "cases/case_record.h"
+#include "cases/store/case_record.h"
 #include "engine/base/gbk_codec.h"
 
 namespace samplestore {

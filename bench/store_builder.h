@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "cases/case_record.h"
-#include "cases/store_layout.h"
+#include "cases/store/case_record.h"
+#include "cases/store/store_layout.h"
 
 // Writes `cases` records made by sample(n) under folder/dat.
 template <typename Sample>

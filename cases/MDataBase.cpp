@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "cases/data_file.h"
-#include "cases/file_copy.h"
-#include "cases/library_lock.h"
-#include "cases/slot_patch.h"
-#include "cases/slot_scan.h"
+#include "cases/store/data_file.h"
+#include "cases/store/file_copy.h"
+#include "cases/store/library_lock.h"
+#include "cases/store/slot_patch.h"
+#include "cases/store/slot_scan.h"
 #include "engine/base/file_util.h"
 
 namespace fs = std::filesystem;

@@ -25,11 +25,11 @@
 #include <string>
 #include <vector>
 
-#include "cases/case_record.h"
-#include "cases/file_copy.h"
+#include "cases/store/case_record.h"
+#include "cases/store/file_copy.h"
 #include "cases/search_criteria.h"
-#include "cases/slot_scan.h"
-#include "cases/store_layout.h"
+#include "cases/store/slot_scan.h"
+#include "cases/store/store_layout.h"
 
 class DataFile;
 

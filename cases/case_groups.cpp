@@ -5,7 +5,7 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "cases/case_record.h"
+#include "cases/store/case_record.h"
 #include "cases/category_list.h"
 #include "engine/base/gbk_codec.h"
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "cases/case_record.h"
-#include "cases/little_endian.h"
+#include "cases/store/case_record.h"
+#include "cases/store/little_endian.h"
 #include "cases/simplified_name.h"
 
 namespace {

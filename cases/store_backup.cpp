@@ -4,8 +4,8 @@
 #include <system_error>
 #include <vector>
 
-#include "cases/file_copy.h"
-#include "cases/store_layout.h"
+#include "cases/store/file_copy.h"
+#include "cases/store/store_layout.h"
 #include "engine/base/file_util.h"
 
 namespace fs = std::filesystem;

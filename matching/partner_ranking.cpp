@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "cases/MDataBase.h"
-#include "cases/case_record.h"
+#include "cases/store/case_record.h"
 #include "engine/chart/CBaZiEx.h"
 #include "reading/standard_readings.h"
 #include "engine/base/file_util.h"

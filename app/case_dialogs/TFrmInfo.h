@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <string>
 
-#include "cases/case_record.h"
+#include "cases/store/case_record.h"
 #include "engine/places/place_list.h"
 
 class QCheckBox;

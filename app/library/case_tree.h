@@ -11,7 +11,7 @@
 #include <QString>
 
 #include "cases/case_groups.h"
-#include "cases/case_record.h"
+#include "cases/store/case_record.h"
 
 class CaseTreeModel;
 class MDataBase;

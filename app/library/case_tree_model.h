@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "cases/case_groups.h"
-#include "cases/case_record.h"
+#include "cases/store/case_record.h"
 
 class MDataBase;
 

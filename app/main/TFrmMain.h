@@ -13,7 +13,7 @@
 
 #include "cases/MDataBase.h"
 #include "cases/case_groups.h"
-#include "cases/case_record.h"
+#include "cases/store/case_record.h"
 #include "cases/search_criteria.h"
 #include "engine/symbols/records.h"
 

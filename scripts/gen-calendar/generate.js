@@ -1,5 +1,5 @@
 // Generates the stored calendar tables (engine/calendar/tables/*.cpp) and the lunar
-// month fixture of the tests (tests/engine/data/lunar_months.csv). Dev-time
+// month fixture of the tests (tests/calendar/data/lunar_months.csv). Dev-time
 // only: the product and CI use the committed output. See README.md.
 'use strict';
 
@@ -92,7 +92,7 @@ for (const l of months.filter((x) => x.year >= kFirst)) {
   if (first.y > kLast) break;
   fixture.push(`${l.year},${l.month},${l.leap ? 1 : 0},${iso(first)},${l.length}`);
 }
-fs.writeFileSync(path.join(root, 'tests/engine/data/lunar_months.csv'), fixture.join('\n') + '\n');
+fs.writeFileSync(path.join(root, 'tests/calendar/data/lunar_months.csv'), fixture.join('\n') + '\n');
 
 const disagreements = crossCheck();
 console.log(`months where solarlunar and lunar-javascript disagree (${disagreements.length}):`);

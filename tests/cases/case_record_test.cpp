@@ -1,10 +1,10 @@
-#include "cases/case_record.h"
+#include "cases/store/case_record.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "cases/store_layout.h"
+#include "cases/store/store_layout.h"
 #include "engine/base/gbk_codec.h"
 #include "hand_built.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "cases/file_copy.h"
+#include "cases/store/file_copy.h"
 #include "cases/store_backup.h"
 #include "engine/base/write_fault.h"
 #include "store_folder.h"

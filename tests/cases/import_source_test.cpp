@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "cases/library_lock.h"
+#include "cases/store/library_lock.h"
 #include "store_folder.h"
 
 namespace {

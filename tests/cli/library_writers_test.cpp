@@ -15,8 +15,8 @@
 #include <thread>
 
 #include "cases/MDataBase.h"
-#include "cases/library_lock.h"
-#include "cases/store_layout.h"
+#include "cases/store/library_lock.h"
+#include "cases/store/store_layout.h"
 #include "engine/base/file_util.h"
 #include "engine/base/gbk_codec.h"
 #include "tests/cli/cli_runner.h"

@@ -3,7 +3,7 @@
 
 #include "engine/chart/pillars.h"
 #include "engine/symbols/symbols.h"
-#include "tests/engine/calendar_test_util.h"
+#include "tests/calendar/calendar_test_util.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cases/MDataBase.h"
-#include "cases/case_record.h"
+#include "cases/store/case_record.h"
 #include "engine/base/file_util.h"
 #include "engine/base/gbk_codec.h"
 #include "tests/engine/birth_records.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/symbols/symbols.h"
-#include "tests/engine/calendar_test_util.h"
+#include "tests/calendar/calendar_test_util.h"
 
 namespace {
 

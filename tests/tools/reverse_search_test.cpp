@@ -9,7 +9,7 @@
 
 #include "engine/calendar/calendar_math.h"
 #include "engine/symbols/symbols.h"
-#include "tests/engine/calendar_test_util.h"
+#include "tests/calendar/calendar_test_util.h"
 
 namespace {
 

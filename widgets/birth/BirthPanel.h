@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <string>
 
-#include "cases/case_record.h"
+#include "cases/store/case_record.h"
 #include "engine/symbols/records.h"
 #include "engine/places/place_list.h"
 

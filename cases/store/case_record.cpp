@@ -1,9 +1,9 @@
-#include "cases/case_record.h"
+#include "cases/store/case_record.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "cases/little_endian.h"
+#include "cases/store/little_endian.h"
 #include "engine/base/gbk_codec.h"
 
 namespace {

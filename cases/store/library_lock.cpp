@@ -1,4 +1,4 @@
-#include "cases/library_lock.h"
+#include "cases/store/library_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

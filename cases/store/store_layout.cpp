@@ -1,9 +1,9 @@
-#include "cases/store_layout.h"
+#include "cases/store/store_layout.h"
 
 #include <algorithm>
 
-#include "cases/case_record.h"
-#include "cases/little_endian.h"
+#include "cases/store/case_record.h"
+#include "cases/store/little_endian.h"
 
 HeaderBytes EncodeHeader(const StoreHeader& header) {
     HeaderBytes bytes{};

@@ -1,5 +1,5 @@
 // Every day of 1900-01-31 … 2050-12-31 against the published lunar months
-// (tests/engine/data/lunar_months.csv, made by scripts/gen-calendar).
+// (tests/calendar/data/lunar_months.csv, made by scripts/gen-calendar).
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/calendar/CYiDate.h"
-#include "tests/engine/calendar_test_util.h"
+#include "tests/calendar/calendar_test_util.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/calendar/CYiDate.h"
-#include "tests/engine/calendar_test_util.h"
+#include "tests/calendar/calendar_test_util.h"
 
 namespace {
 

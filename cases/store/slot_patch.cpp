@@ -1,9 +1,9 @@
-#include "cases/slot_patch.h"
+#include "cases/store/slot_patch.h"
 
 #include <utility>
 
-#include "cases/case_record.h"
-#include "cases/store_layout.h"
+#include "cases/store/case_record.h"
+#include "cases/store/store_layout.h"
 
 SlotPatch::SlotPatch(std::string prefix) : prefix_(std::move(prefix)) {}
 

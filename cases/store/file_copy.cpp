@@ -1,4 +1,4 @@
-#include "cases/file_copy.h"
+#include "cases/store/file_copy.h"
 
 #include <filesystem>
 #include <system_error>

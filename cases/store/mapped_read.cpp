@@ -1,4 +1,4 @@
-#include "cases/mapped_read.h"
+#include "cases/store/mapped_read.h"
 
 #include <signal.h>
 #include <sys/mman.h>

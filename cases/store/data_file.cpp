@@ -1,4 +1,4 @@
-#include "cases/data_file.h"
+#include "cases/store/data_file.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

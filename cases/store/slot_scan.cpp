@@ -1,12 +1,12 @@
-#include "cases/slot_scan.h"
+#include "cases/store/slot_scan.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "cases/case_record.h"
-#include "cases/data_file.h"
-#include "cases/mapped_read.h"
-#include "cases/store_layout.h"
+#include "cases/store/case_record.h"
+#include "cases/store/data_file.h"
+#include "cases/store/mapped_read.h"
+#include "cases/store/store_layout.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/calendar/CYiDate.h"
 #include "engine/calendar/tables/calendar_tables.h"
-#include "tests/engine/calendar_test_util.h"
+#include "tests/calendar/calendar_test_util.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "cases/MDataBase.h"
 #include "cases/case_groups.h"
 #include "cases/case_listing.h"
-#include "cases/store_layout.h"
+#include "cases/store/store_layout.h"
 #include "engine/base/gbk_codec.h"
 #include "tree_nodes.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "cases/data_file.h"
+#include "cases/store/data_file.h"
 
 class SlotPatch {
 public:

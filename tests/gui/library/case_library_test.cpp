@@ -23,7 +23,7 @@
 #include "cases/MDataBase.h"
 #include "app/case_dialogs/TFrmFenLei.h"
 #include "app/case_dialogs/TFrmSearch.h"
-#include "cases/store_layout.h"
+#include "cases/store/store_layout.h"
 #include "widgets/long_work.h"
 #include "cases/category_list.h"
 #include "gui_fixture.h"
