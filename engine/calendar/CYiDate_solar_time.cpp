@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/calendar/CYiDate.h"
+#include "engine/calendar/calendar_math.h"
 #include "engine/base/int_math.h"
 #include "engine/calendar/tables/calendar_tables.h"
 
@@ -13,7 +14,6 @@ void CYiDate::ToSolarTime(double longitude, CalDate& t, int mode) const {
         int index = intmath::Mod(static_cast<int>(std::floor(jd - DateToJulianDay(newYear) + 0.2)), 366);
         correction = std::trunc(caltab::kEquationOfTime[index]);
     }
-    // Four minutes per degree west of 120° E, whole minutes rounded down.
-    double offset = correction - std::floor(4 * (120 - longitude));
+    double offset = correction - calmath::LocalMeanMinutesBehind(longitude);
     JulianDayToDate(jd + offset / 1440, t);
 }

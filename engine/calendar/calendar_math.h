@@ -1,6 +1,9 @@
 // Leap years and month lengths of the solar calendar, across negative
-// (astronomical) years and the Julian/Gregorian switch of 1582.
+// (astronomical) years and the Julian/Gregorian switch of 1582; local mean
+// time of a longitude.
 #pragma once
+
+#include <cmath>
 
 namespace calmath {
 
@@ -16,5 +19,10 @@ inline int MonthLength(int year, int month) {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
+
+// How many minutes local mean time at the longitude runs behind standard
+// time of 120° E: four minutes per degree west of it, whole minutes rounded
+// down (negative east of it).
+inline int LocalMeanMinutesBehind(double longitude) { return static_cast<int>(std::floor(4 * (120 - longitude))); }
 
 }  // namespace calmath

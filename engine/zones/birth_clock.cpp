@@ -1,9 +1,9 @@
 #include "engine/zones/birth_clock.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "engine/base/text_format.h"
+#include "engine/calendar/calendar_math.h"
 
 using clockzone::ClockKind;
 
@@ -34,9 +34,9 @@ std::string SkippedMessage(const CalDate& entered, const clockzone::ClockReading
 }
 
 // The offset of local mean time at a longitude, as the time basis "地方时"
-// counts it: four minutes a degree from 120° E, whole minutes rounded down.
+// counts it.
 int LocalMeanOffset(float longitude) {
-    return clockzone::kBeijingOffsetMinutes - static_cast<int>(std::floor(4 * (120 - static_cast<double>(longitude))));
+    return clockzone::kBeijingOffsetMinutes - calmath::LocalMeanMinutesBehind(longitude);
 }
 
 }  // namespace
