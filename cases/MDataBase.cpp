@@ -232,22 +232,13 @@ bool MDataBase::DeleteCases(const std::vector<int>& numbers) {
     DataFile first(firstFile_, DataFile::Mode::Write);
     StoreHeader header;
     if (!first.IsOpen() || !ReadHeader(first, header)) return Failed(StoreFailure::Io);
-    SlotPatch patch(prefix_);
-    bool ok = true;
     int32_t deletedNow = 0;
-    for (const int number : numbers) {
-        uint8_t flag = 1;
+    const bool ok = PatchLiveSlots(header, numbers, [&](SlotPatch& patch, int number) {
         const uint8_t deleted = 1;
-        if (number < 0 || number >= header.slotCount)
-            ok = false;
-        else if (!patch.Read(number, caselayout::kDeleted, &flag, 1))
-            ok = Failed(StoreFailure::Io);
-        else if (flag == 0 && patch.Write(number, caselayout::kDeleted, &deleted, 1))
-            ++deletedNow;
-        else if (flag == 0)
-            ok = Failed(StoreFailure::Io);
-    }
-    if (!patch.Finish()) ok = Failed(StoreFailure::Io);
+        if (!patch.Write(number, caselayout::kDeleted, &deleted, 1)) return false;
+        ++deletedNow;
+        return true;
+    });
     if (deletedNow == 0) return ok;
     header.deletedCount += deletedNow;
     if (header.deletedCount >= kReuseThreshold) header.reuse = 1;
@@ -259,14 +250,20 @@ bool MDataBase::SetCategory(const std::vector<int>& numbers, const char (&catego
     if (!MayWrite(lock, true)) return false;
     StoreHeader header;
     if (!ReadHeader(header)) return Failed(StoreFailure::Io);
+    return PatchLiveSlots(header, numbers, [&](SlotPatch& patch, int number) {
+        return patch.Write(number, caselayout::kCategory, category, sizeof category);
+    });
+}
+
+bool MDataBase::PatchLiveSlots(const StoreHeader& header, const std::vector<int>& numbers,
+                               const std::function<bool(SlotPatch&, int)>& change) {
     SlotPatch patch(prefix_);
     bool ok = true;
     for (const int number : numbers) {
         uint8_t flag = 1;
         if (number < 0 || number >= header.slotCount)
             ok = false;
-        else if (!patch.Read(number, caselayout::kDeleted, &flag, 1) ||
-                 (flag == 0 && !patch.Write(number, caselayout::kCategory, category, sizeof category)))
+        else if (!patch.Read(number, caselayout::kDeleted, &flag, 1) || (flag == 0 && !change(patch, number)))
             ok = Failed(StoreFailure::Io);
     }
     return (patch.Finish() || Failed(StoreFailure::Io)) && ok;

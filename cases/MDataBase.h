@@ -174,6 +174,11 @@ private:
     // held elsewhere or (checkGeneration) the library was replaced since Open.
     bool MayWrite(const class LibraryLock& lock, bool checkGeneration);
     bool Failed(StoreFailure failure);
+    // Runs `change` on every live slot of the list through one patch of the
+    // data files, forced onto the disk at the end; false when a number lies
+    // outside the store or a slot could not be read or changed.
+    bool PatchLiveSlots(const StoreHeader& header, const std::vector<int>& numbers,
+                        const std::function<bool(class SlotPatch&, int)>& change);
     // Moves a complete staged import in place; every step may be repeated.
     void SwitchIn(const std::string& staging);
     // Finishes or removes what killed writers left behind; true when a cut-off
