@@ -33,6 +33,10 @@ constexpr std::size_t kLooksKept = 8192;
 
 }  // namespace
 
+CaseTreeModel::CaseLook CaseTreeModel::LookOfRecord(const CaseRecord& record, int number) {
+    return {CaseLabel(record, number), record.a.male != 0};
+}
+
 CaseTreeModel::CaseTreeModel(const MDataBase& store, QObject* parent)
     : QAbstractItemModel(parent),
       store_(store),
@@ -165,13 +169,13 @@ QModelIndex CaseTreeModel::AddCase(const QModelIndex& category, const CaseRecord
     const int row = static_cast<int>(into.numbers.size());
     beginInsertRows(category, row, row);
     into.numbers.push_back(number);
-    looks_[number] = {CaseLabel(record, number), record.a.male != 0};
+    looks_[number] = LookOfRecord(record, number);
     endInsertRows();
     return index(row, 0, category);
 }
 
 void CaseTreeModel::SetCase(int number, const CaseRecord& record) {
-    looks_[number] = {CaseLabel(record, number), record.a.male != 0};
+    looks_[number] = LookOfRecord(record, number);
     for (const auto& category : categories_) {
         const std::vector<int32_t>& numbers = category->numbers;
         for (auto it = std::find(numbers.begin(), numbers.end(), number); it != numbers.end();
@@ -228,7 +232,7 @@ void CaseTreeModel::ReadLooks(const Group& category, int row) const {
     for (int r = from; r < to; ++r)
         if (!looks_.contains(category.numbers[r])) wanted.push_back(category.numbers[r]);
     store_.ReadCases(wanted, [this](int number, const CaseRecord& record) {
-        looks_[number] = {CaseLabel(record, number), record.a.male != 0};
+        looks_[number] = LookOfRecord(record, number);
     });
 }
 

@@ -83,6 +83,7 @@ private:
         bool male;
     };
 
+    static CaseLook LookOfRecord(const CaseRecord& record, int number);
     Group* GroupOf(const QModelIndex& node) const;
     const CaseLook& LookOf(const Group& category, int row) const;
     // Reads the looks of the cases around that row that are not cached yet.
