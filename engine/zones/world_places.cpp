@@ -39,13 +39,17 @@ icu::UnicodeString CanonicalId(std::string_view zone) {
     return U_SUCCESS(status) && system ? canonical : icu::UnicodeString();
 }
 
+// An ICU service (zone names, collation) for Chinese; nullptr when ICU
+// cannot make one.
+template <typename Service>
+std::unique_ptr<Service> ChineseService() {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<Service> made(Service::createInstance(Chinese(), status));
+    return U_SUCCESS(status) ? std::move(made) : nullptr;
+}
+
 std::string CityOfZone(std::string_view zone) {
-    static const std::unique_ptr<icu::TimeZoneNames> names = []() -> std::unique_ptr<icu::TimeZoneNames> {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::TimeZoneNames> n(icu::TimeZoneNames::createInstance(Chinese(), status));
-        if (U_FAILURE(status)) return nullptr;
-        return n;
-    }();
+    static const std::unique_ptr<icu::TimeZoneNames> names = ChineseService<icu::TimeZoneNames>();
     const icu::UnicodeString id = CanonicalId(zone);
     if (!names || id.isEmpty()) return {};
     icu::UnicodeString city;
@@ -63,12 +67,7 @@ std::string CountryName(std::string_view code) {
 
 // The collation key of a text: byte order of keys is pinyin order.
 std::string CollationKey(std::string_view text) {
-    static const std::unique_ptr<icu::Collator> collator = []() -> std::unique_ptr<icu::Collator> {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(Chinese(), status));
-        if (U_FAILURE(status)) return nullptr;
-        return c;
-    }();
+    static const std::unique_ptr<icu::Collator> collator = ChineseService<icu::Collator>();
     if (!collator) return std::string(text);
     const icu::UnicodeString u = Unicode(text);
     std::string key(64, '\0');
