@@ -6,8 +6,8 @@
 // SPEC is comma-separated key=value: date=YYYY-MM-DD (required; a year BC
 // as users write it, -120 for 120 BC), time=HH:MM (required), name (default
 // 某人), sex=男|女 (default 男 for --a, 女 for --b), cal=公历|农历 (default
-// 公历), leap=0|1 (default 0), lon and lat in decimal degrees (default 120
-// and 30), place (未知, the default; province-city of the place file
+// 公历), leap=0|1 (default 0), lon and lat in decimal degrees (default: the
+// place's, else 120 and 30), place (未知, the default; province-city of the place file
 // dat/dili.ini, e.g. 浙江省-杭州市, whose province gives the zone of the
 // birthplace's clocks; a city alone, e.g. 梁平区; a place abroad, e.g.
 // 海外-美国 纽约, 纽约 or America/New_York, cast on that zone's clocks
