@@ -37,7 +37,7 @@ TEST(CalendarLunar, LeapMonthTable) {
     EXPECT_EQ(caltab::kLeapMonths[-848 - caltab::kFirstYear], '3');
     int leapYears = 0;
     for (unsigned char b : caltab::kLeapMonths) leapYears += b != 0;
-    EXPECT_EQ(leapYears, 1084);
+    EXPECT_EQ(leapYears, 1086);
 }
 
 TEST(CalendarLunar, SolarToLunarCases) {
