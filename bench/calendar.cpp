@@ -1,6 +1,6 @@
 // The calendar: a stored-year lunar conversion with the four pillars of the
 // moment, the computed path outside the stored years, a listing of every day
-// of 1900–2050 (lunar date and pillars, as the day listing walks), and the 24
+// of 1900–2050 (lunar date and pillars), and the 24
 // term moments of years outside 1900–2050.
 #include <benchmark/benchmark.h>
 
@@ -39,27 +39,16 @@ void ComputedLunarDateAndPillars(benchmark::State& state) {
 }
 BENCHMARK(ComputedLunarDateAndPillars);
 
-// Every day of 1900–2050 at noon: its lunar date and its four pillars, the
-// month and year pillars looked up again only when a 节 is passed.
+// Every day of 1900–2050 at noon: its lunar date and its four pillars.
 void ListingOfTheStoredYears(benchmark::State& state) {
     const CYiDate cal;
+    const double first = cal.DateToJulianDay({1900, 1, 1, 12, 0}), last = cal.DateToJulianDay({2050, 12, 31, 12, 0});
     for (auto _ : state) {
-        CalDate date{1900, 1, 1, 12, 0};
-        double jd = cal.DateToJulianDay(date), last = cal.DateToJulianDay({2050, 12, 31, 12, 0});
-        MonthPillar month{};
-        FourPillars p{};
-        for (bool first = true; jd <= last; jd += 1, first = false) {
-            if (!first) cal.JulianDayToDate(jd, date);
-            if (first || jd >= month.nextJieJd) {
-                p.year = YearPillarOf(cal, date);
-                month = MonthPillarOf(cal, date, p.year);
-                p.month = month.pillar;
-            }
-            p.day = DayPillarOf(cal, date, false);
-            p.hour = HourPillarOf(date.hour, p.day, false);
-            CalDate lunar;
+        for (double jd = first; jd <= last; jd += 1) {
+            CalDate date, lunar;
+            cal.JulianDayToDate(jd, date);
             benchmark::DoNotOptimize(cal.SolarToLunar(date, lunar));
-            benchmark::DoNotOptimize(p);
+            benchmark::DoNotOptimize(PillarsOf(cal, date, date, false));
         }
     }
 }
