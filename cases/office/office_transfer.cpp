@@ -31,6 +31,15 @@ int32_t SlotCount(const std::string& path) {
     return DecodeHeader(bytes).slotCount;
 }
 
+// The reports beside the chosen bazi0.dat: in its folder's bazi_f/ (an
+// export folder), or in the program folder's bazi_f/ when it lies in dat/.
+std::string ReportFolder(const fs::path& dataFolder) {
+    std::error_code ec;
+    if (!fs::is_directory(dataFolder / "bazi_f", ec) && dataFolder.filename() == "dat")
+        return fileutil::Join(dataFolder.parent_path().string(), "bazi_f/");
+    return fileutil::Join(dataFolder.string(), "bazi_f/");
+}
+
 std::string InsertStatement() {
     return "INSERT INTO marivo.cases (number, " + CaseColumns() + ", report) VALUES ($1" +
            [] {
@@ -57,7 +66,9 @@ OfficeTransfer ImportFileLibrary(OfficeLibrary& library, const std::string& path
     result.status = MDataBase().CheckImportSource(path);
     if (result.status != TransferStatus::Done) return result;
     const fs::path chosen(path);
-    const std::string folder = fileutil::Join(chosen.has_parent_path() ? chosen.parent_path().string() : ".", "");
+    const fs::path dataFolder = chosen.has_parent_path() ? chosen.parent_path() : fs::path(".");
+    const std::string folder = fileutil::Join(dataFolder.string(), "");
+    const std::string reports = ReportFolder(dataFolder);
     const int32_t slots = SlotCount(path);
     const std::string insert = InsertStatement();
 
@@ -74,7 +85,7 @@ OfficeTransfer ImportFileLibrary(OfficeLibrary& library, const std::string& path
             std::vector<std::string> values{std::to_string(slot)};
             for (std::string& v : CaseValues(record)) values.push_back(std::move(v));
             std::string report;
-            if (fileutil::ReadAll(folder + "bazi_f/" + std::to_string(slot) + ".rtf", report)) ++counted.reports;
+            if (fileutil::ReadAll(reports + std::to_string(slot) + ".rtf", report)) ++counted.reports;
             values.push_back(gbk::ToUtf8(report));
             tx.exec_params(insert, pqxx::prepare::make_dynamic_params(values));
             ++counted.cases;
