@@ -167,3 +167,32 @@ TEST(OfficeImportFault, ServerStoppedInTheMiddleLeavesTheOldLibrary) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OfficeServerFault, SaveWhileTheServerIsDownFailsAndTheNextOneReconnects) {
+    PrivateServer server;
+    FreshDatabase db(server.Folder());
+    office::OfficeLibrary library;
+    ASSERT_TRUE(library.Open(db.Uri())) << library.LastError();
+    CaseRecord r = MakeCase("甲");
+    ASSERT_EQ(library.AddCase(r), 0);
+    int version = 0;
+    ASSERT_EQ(library.ReadCase(0, r, version), Outcome::Done);
+
+    ASSERT_TRUE(server.Halt());
+    CaseRecord lost = MakeCase("乙");
+    EXPECT_EQ(library.AddCase(lost), -1);
+    EXPECT_FALSE(library.LastError().empty());
+    EXPECT_EQ(library.OverwriteCase(0, r, "", version), Outcome::Failed);
+    EXPECT_EQ(version, 1);
+
+    ASSERT_TRUE(server.Resume());
+    EXPECT_EQ(library.OverwriteCase(0, r, "", version), Outcome::Done) << library.LastError();
+    // After a crash the server's sequence may skip numbers it had logged
+    // ahead; it never hands one out twice.
+    EXPECT_GT(library.AddCase(lost), 0);
+    EXPECT_EQ(library.CaseCount(), 2);
+}
+
+}  // namespace
