@@ -5,6 +5,7 @@
 
 #include <pqxx/field>
 
+#include "cases/simplified_name.h"
 #include "engine/base/gbk_codec.h"
 
 namespace office {
@@ -67,7 +68,7 @@ std::string JoinColumns(bool withTypes) {
             if (withTypes) out += std::string(" ") + c.type + " NOT NULL";
         }
     }
-    return out;
+    return out + (withTypes ? ", a_search_name text NOT NULL" : ", a_search_name");
 }
 
 }  // namespace
@@ -77,7 +78,15 @@ const std::string& CaseColumns() {
     return columns;
 }
 
-int CaseColumnCount() { return 2 + 2 * kPersonColumnCount; }
+int CaseColumnCount() { return 2 + 2 * kPersonColumnCount + 1; }
+
+std::string SearchName(std::string_view gbkName) { return gbk::ToUtf8(SimplifiedGbkName(gbkName)); }
+
+std::string Placeholders(int first, int count) {
+    std::string out;
+    for (int k = 0; k < count; ++k) out += (k ? ", $" : "$") + std::to_string(first + k);
+    return out;
+}
 
 std::string CaseColumnDefinitions() { return JoinColumns(true); }
 
@@ -85,6 +94,7 @@ std::vector<std::string> CaseValues(const CaseRecord& record) {
     std::vector<std::string> values{gbk::ReadField(record.category), gbk::ReadField(record.note)};
     AddPerson(record.a, values);
     AddPerson(record.b, values);
+    values.push_back(SearchName({record.a.name, strnlen(record.a.name, sizeof record.a.name)}));
     return values;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <pqxx/row>
@@ -13,13 +14,20 @@
 namespace office {
 
 // The columns of a case's own fields, comma-separated, in the order of
-// CaseValues: category, note, then 甲命's and 乙命's fields.
+// CaseValues: category, note, 甲命's and 乙命's fields, then 甲命's name in
+// simplified characters, which the search compares.
 const std::string& CaseColumns();
 // The number of those columns.
 int CaseColumnCount();
 
+// "$first, $first+1, …": the placeholders of `count` statement parameters.
+std::string Placeholders(int first, int count);
+
 // The column definitions for CREATE TABLE, in the same order.
 std::string CaseColumnDefinitions();
+
+// A name (GBK bytes) as the search column holds it: simplified, UTF-8.
+std::string SearchName(std::string_view gbkName);
 
 // The values of a record for those columns, as statement parameters.
 std::vector<std::string> CaseValues(const CaseRecord& record);

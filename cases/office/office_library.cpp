@@ -16,13 +16,6 @@ namespace office {
 
 namespace {
 
-// "$first, $first+1, …" for count parameters.
-std::string Placeholders(int first, int count) {
-    std::string out;
-    for (int k = 0; k < count; ++k) out += (k ? ", $" : "$") + std::to_string(first + k);
-    return out;
-}
-
 // The report is handed in and out as the bytes of its RTF file; the
 // database keeps it as UTF-8 text.
 std::string ReportText(const std::string& fileBytes) { return gbk::ToUtf8(fileBytes); }
@@ -38,10 +31,18 @@ std::string NumberArray(const std::vector<int>& numbers) {
 // CaseSearch then tests every condition on what arrives.
 std::string Narrowing(const SearchCriteria& c, std::vector<std::string>& params) {
     std::string where;
+    auto addText = [&](const std::string& column, uint8_t mode, std::string value) {
+        if (mode == 0) return;
+        params.push_back(std::move(value));
+        const std::string p = "$" + std::to_string(params.size());
+        where += mode == 2 ? " AND " + column + " = " + p : " AND strpos(" + column + ", " + p + ") > 0";
+    };
     auto add = [&](const std::string& test, int value) {
         params.push_back(std::to_string(value));
         where += " AND " + test + " $" + std::to_string(params.size());
     };
+    addText("a_search_name", c.nameMode, SearchName({c.name, strnlen(c.name, sizeof c.name)}));
+    addText("category", c.categoryMode, gbk::ReadField(c.category));
     if (c.sexOn) add("a_male =", c.sex);
     if (c.yearsOn) {
         add("a_year >=", c.yearFrom);

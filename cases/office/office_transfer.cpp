@@ -41,13 +41,9 @@ std::string ReportFolder(const fs::path& dataFolder) {
 }
 
 std::string InsertStatement() {
-    return "INSERT INTO marivo.cases (number, " + CaseColumns() + ", report) VALUES ($1" +
-           [] {
-               std::string more;
-               for (int k = 0; k <= CaseColumnCount(); ++k) more += ", $" + std::to_string(k + 2);
-               return more;
-           }() +
-           ")";
+    // The number, the case's own columns, the report.
+    return "INSERT INTO marivo.cases (number, " + CaseColumns() + ", report) VALUES (" +
+           Placeholders(1, CaseColumnCount() + 2) + ")";
 }
 
 void ReplaceCategories(pqxx::transaction_base& tx, const std::string& iniPath) {
