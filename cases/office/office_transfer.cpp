@@ -40,11 +40,36 @@ std::string ReportFolder(const fs::path& dataFolder) {
     return fileutil::Join(dataFolder.string(), "bazi_f/");
 }
 
-std::string InsertStatement() {
+// Inserts the imported cases many rows to a statement, which spares most of
+// the round trips to the server.
+class CaseInserter {
+public:
+    explicit CaseInserter(pqxx::transaction_base& tx) : tx_(tx) {}
+
     // The number, the case's own columns, the report.
-    return "INSERT INTO marivo.cases (number, " + CaseColumns() + ", report) VALUES (" +
-           Placeholders(1, CaseColumnCount() + 2) + ")";
-}
+    void Add(int32_t number, const CaseRecord& record, std::string report) {
+        values_.push_back(std::to_string(number));
+        for (std::string& v : CaseValues(record)) values_.push_back(std::move(v));
+        values_.push_back(std::move(report));
+        if (++rows_ == kRowsPerStatement) Flush();
+    }
+
+    void Flush() {
+        if (rows_ == 0) return;
+        std::string sql = "INSERT INTO marivo.cases (number, " + CaseColumns() + ", report) VALUES ";
+        for (int k = 0; k < rows_; ++k) sql += (k ? ", (" : "(") + Placeholders(1 + k * kColumns, kColumns) + ")";
+        tx_.exec_params(sql, pqxx::prepare::make_dynamic_params(values_));
+        values_.clear();
+        rows_ = 0;
+    }
+
+private:
+    static constexpr int kRowsPerStatement = 200;
+    const int kColumns = CaseColumnCount() + 2;
+    pqxx::transaction_base& tx_;
+    std::vector<std::string> values_;
+    int rows_ = 0;
+};
 
 void ReplaceCategories(pqxx::transaction_base& tx, const std::string& iniPath) {
     if (!fileutil::Exists(iniPath)) return;
@@ -66,7 +91,6 @@ OfficeTransfer ImportFileLibrary(OfficeLibrary& library, const std::string& path
     const std::string folder = fileutil::Join(dataFolder.string(), "");
     const std::string reports = ReportFolder(dataFolder);
     const int32_t slots = SlotCount(path);
-    const std::string insert = InsertStatement();
 
     OfficeTransfer counted;
     auto fill = [&](pqxx::transaction_base& tx) {
@@ -74,19 +98,18 @@ OfficeTransfer ImportFileLibrary(OfficeLibrary& library, const std::string& path
         // Desks may go on reading; their saves wait until the import is in.
         tx.exec("LOCK TABLE marivo.cases IN EXCLUSIVE MODE");
         tx.exec("DELETE FROM marivo.cases");
+        CaseInserter inserter(tx);
         ScanSlots(folder + "bazi", 0, slots, [&](int32_t slot, const unsigned char* bytes) {
             if (stopped && stopped()) throw ImportStopped{};
             const CaseRecord record = DecodeCase(bytes);
             if (record.deleted) return true;
-            std::vector<std::string> values{std::to_string(slot)};
-            for (std::string& v : CaseValues(record)) values.push_back(std::move(v));
             std::string report;
             if (fileutil::ReadAll(reports + std::to_string(slot) + ".rtf", report)) ++counted.reports;
-            values.push_back(gbk::ToUtf8(report));
-            tx.exec_params(insert, pqxx::prepare::make_dynamic_params(values));
+            inserter.Add(slot, record, gbk::ToUtf8(report));
             ++counted.cases;
             return true;
         });
+        inserter.Flush();
         // New cases continue after the slots the file library handed out.
         tx.exec_params("SELECT setval('marivo.case_number', $1, false)", slots);
         ReplaceCategories(tx, folder + "bzinit.ini");

@@ -132,7 +132,7 @@ TEST(OfficeImportFault, ServerStoppedInTheMiddleLeavesTheOldLibrary) {
     TempFolder folder;
     MDataBase files;
     ASSERT_TRUE(files.Open(folder.Path("prog") + "/", 0));
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 500; ++i) {
         CaseRecord r = MakeCase("文" + std::to_string(i));
         ASSERT_GE(files.AddCase(r), 0);
     }
@@ -146,12 +146,13 @@ TEST(OfficeImportFault, ServerStoppedInTheMiddleLeavesTheOldLibrary) {
         }
 
         int seen = 0;
-        const auto haltAtThe30th = [&] {
-            if (++seen == 30) EXPECT_TRUE(server.Halt());
+        // Halted after some of the cases have reached the server.
+        const auto haltAtThe300th = [&] {
+            if (++seen == 300) EXPECT_TRUE(server.Halt());
             return false;
         };
         const office::OfficeTransfer t =
-            office::ImportFileLibrary(library, folder.Path("prog") + "/dat/bazi0.dat", haltAtThe30th);
+            office::ImportFileLibrary(library, folder.Path("prog") + "/dat/bazi0.dat", haltAtThe300th);
         EXPECT_EQ(t.status, TransferStatus::Failed);
         EXPECT_FALSE(library.LastError().empty());
 
