@@ -107,6 +107,7 @@ void TFrmSearch::BuildControls(const std::string& placeFile) {
     buttons_[1] = AddButton(this, buttons, QStringLiteral("全部"), "BtnAll", &TFrmSearch::BtnAllClick);
     buttons_[2] = AddButton(this, buttons, QStringLiteral("关闭"), "BtnClose", &TFrmSearch::BtnCloseClick);
     buttons_[0]->setDefault(true);
+    Edtname->setFocus();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

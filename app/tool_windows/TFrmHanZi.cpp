@@ -80,6 +80,10 @@ void TFrmHanZi::BuildControls() {
 
     connect(grids, &QPushButton::clicked, this, &TFrmHanZi::BtowgClick);
     connect(word, &QPushButton::clicked, this, &TFrmHanZi::BtoWordClick);
+    // Enter in a box runs its button; the name is what one types first.
+    connect(LedtName, &QLineEdit::returnPressed, this, &TFrmHanZi::BtowgClick);
+    connect(LedtWord, &QLineEdit::returnPressed, this, &TFrmHanZi::BtoWordClick);
+    LedtName->setFocus();
     connect(search, &QPushButton::clicked, this, &TFrmHanZi::BtoSearchClick);
 
     auto* layout = new QGridLayout(this);

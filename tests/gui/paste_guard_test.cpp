@@ -64,22 +64,29 @@ private slots:
         QCOMPARE(report->toPlainText(), QStringLiteral("贴"));
     }
 
+    // The saved inner area; the frame adds 4 px at the sides and below and a
+    // 32 px title bar above.
     void windowSavedOffEveryScreenComesBack_data() {
-        QTest::addColumn<QPoint>("saved");
-        QTest::addColumn<QPoint>("opened");
-        QTest::newRow("on the screen") << QPoint(10, 10) << QPoint(10, 10);
-        QTest::newRow("partly off the right edge") << QPoint(1700, 50) << QPoint(1700, 50);
-        QTest::newRow("far right") << QPoint(30000, 50) << QPoint(1520, 50);
-        QTest::newRow("far below") << QPoint(100, 9000) << QPoint(100, 780);
-        QTest::newRow("far up and left") << QPoint(-5000, -5000) << QPoint(0, 0);
-        QTest::newRow("title bar above the screen") << QPoint(100, -20) << QPoint(100, 0);
-        QTest::newRow("on the second screen") << QPoint(2000, 100) << QPoint(2000, 100);
+        QTest::addColumn<QRect>("saved");
+        QTest::addColumn<QRect>("opened");
+        QTest::newRow("on the screen") << QRect(10, 40, 400, 300) << QRect(10, 40, 400, 300);
+        QTest::newRow("partly off the right edge") << QRect(1700, 50, 400, 300) << QRect(1516, 50, 400, 300);
+        QTest::newRow("far right") << QRect(30000, 50, 400, 300) << QRect(1516, 50, 400, 300);
+        QTest::newRow("far below") << QRect(100, 9000, 400, 300) << QRect(100, 776, 400, 300);
+        QTest::newRow("far up and left") << QRect(-5000, -5000, 400, 300) << QRect(4, 32, 400, 300);
+        QTest::newRow("title bar above the screen") << QRect(100, 10, 400, 300) << QRect(100, 32, 400, 300);
+        QTest::newRow("on the second screen") << QRect(2000, 100, 400, 300) << QRect(2000, 100, 400, 300);
+        // 2× scaling: a 1920 × 1080 screen is 960 × 540, its panel taking 30.
+        QTest::newRow("first run at 2x") << QRect(10, 10, 1120, 660) << QRect(4, 32, 952, 474);
+        QTest::newRow("saved larger than the screen") << QRect(0, 0, 2400, 1400) << QRect(4, 32, 1912, 1044);
     }
     void windowSavedOffEveryScreenComesBack() {
-        QFETCH(QPoint, saved);
-        QFETCH(QPoint, opened);
-        const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
-        QCOMPARE(OnScreenPosition(saved, QSize(400, 300), screens), opened);
+        QFETCH(QRect, saved);
+        QFETCH(QRect, opened);
+        const bool scaled = QString::fromLatin1(QTest::currentDataTag()) == QStringLiteral("first run at 2x");
+        const QList<QRect> screens = scaled ? QList<QRect>{QRect(0, 0, 960, 510)}
+                                            : QList<QRect>{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+        QCOMPARE(FittedGeometry(saved, screens), opened);
     }
 };
 

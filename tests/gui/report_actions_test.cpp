@@ -178,7 +178,7 @@ private slots:
         QStringList items;
         for (QAction* action : w.Get<QMenu>("PopupRdtsend")->actions())
             items << (action->isSeparator() ? QStringLiteral("—") : action->text());
-        QCOMPARE(items, QString::fromUtf8("撤销(&U) — 复制(&C) 粘帖(&V) 剪切(&T) 删除(&D) 全选(&L) — 设置选中文本(&F) — "
+        QCOMPARE(items, QString::fromUtf8("撤销(&U) — 复制(&C) 粘贴(&V) 剪切(&T) 删除(&D) 全选(&L) — 设置选中文本(&F) — "
                                           "导入命稿(&I) 另存为(&A) 打印(&P) 导出PDF(&E)")
                             .split(u' '));
     }

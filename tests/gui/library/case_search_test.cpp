@@ -32,6 +32,11 @@ struct Library {
         record.a.year = static_cast<int16_t>(year);
         record.a.male = male ? 1 : 0;
         record.a.province = static_cast<int16_t>(province);
+        // 乙命 of the same year and the other sex, born at no known place:
+        // the searches here look for 甲命.
+        record.b.year = record.a.year;
+        record.b.male = male ? 0 : 1;
+        record.b.province = 34;
         gbk::WriteField(record.category, category);
         return store.AddCase(record);
     }
