@@ -182,7 +182,7 @@ void TFrmMain::BuildLayout() {
 void TFrmMain::BuildMenus() {
     QMenu* file = AddNamedMenu(menuBar(), "MenuFile", "文件(&F)");
     // "测算" from the keyboard anywhere in the window: Ctrl+Enter or F5.
-    QAction* compute = AddMenuItem(file, "TmPai", "测算(&P)");
+    QAction* compute = AddMenuItem(file, "TmPai", "测算(&T)");
     compute->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter),
                            QKeySequence(Qt::Key_F5)});
     connect(compute, &QAction::triggered, this, &TFrmMain::BtnPaiClick);

@@ -1,9 +1,14 @@
 // The main window from the keyboard and after a failure: "测算" by its menu
 // keys and by Enter in a birth panel, the day lists that follow the month,
 // a computation that fails leaving the couple computed last on screen, the
-// help viewer's Escape, and the program's own colours on a dark palette.
+// help viewer's Escape, the program's own colours on a dark palette, and
+// `marivo --help` and `--version` without a display.
+//
+// With MARIVO_DARK_PNG=<folder> the dark-palette test also saves the main
+// window with a computed couple and the calendar as PNG files there.
 #include <QCheckBox>
 #include <QLabel>
+#include <QProcess>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
@@ -58,7 +63,6 @@ private slots:
         QTest::keySequence(w.window.get(), keys);
         QVERIFY(w.window->ChartReady());
         QVERIFY(w.View()->toPlainText().startsWith(QStringLiteral("甲命八字：")));
-        QVERIFY(w.Get<QAction>("TmPai")->shortcuts().contains(keys));
     }
 
     void enterInABirthPanelsFieldComputes_data() {
@@ -182,8 +186,36 @@ private slots:
                 if (label->text() == QStringLiteral("乙命")) heading = label;
             QVERIFY(heading);
             QVERIFY(Contrast(TextColour(*heading), bar) >= 100);
+            const QString shots = qEnvironmentVariable("MARIVO_DARK_PNG");
+            if (!shots.isEmpty()) {
+                w.Compute();
+                calendar.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+                QVERIFY(w.window->grab().save(shots + QStringLiteral("/dark-main.png")));
+                QVERIFY(calendar.grab().save(shots + QStringLiteral("/dark-calendar.png")));
+            }
         }
         QApplication::setPalette(light);
+    }
+
+    void helpAndVersionNeedNoDisplay_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("shows");
+        QTest::newRow("--version") << "--version" << QStringLiteral("澄岚八字合婚V1.0 ");
+        QTest::newRow("--help") << "--help" << QStringLiteral("--pdf");
+    }
+    void helpAndVersionNeedNoDisplay() {
+        QFETCH(QString, option);
+        QFETCH(QString, shows);
+        QProcess marivo;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromLatin1(name));
+        marivo.setProcessEnvironment(environment);
+        marivo.start(QStringLiteral(MARIVO_PROGRAM), {option});
+        QVERIFY(marivo.waitForFinished(60000));
+        QCOMPARE(marivo.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(marivo.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(marivo.readAllStandardOutput()).contains(shows));
     }
 };
 

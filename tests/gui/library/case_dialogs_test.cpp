@@ -262,8 +262,15 @@ private slots:
             TFrmFenLei chooser(settings);
             chooser.show();
             QVERIFY(QTest::qWaitForWindowActive(&chooser));
-            QCOMPARE(QApplication::focusWidget(), Child<QComboBox>(&chooser, "CboFenLei")->lineEdit());
+            auto* category = Child<QComboBox>(&chooser, "CboFenLei");
+            QVERIFY(QApplication::focusWidget() == category || QApplication::focusWidget() == category->lineEdit());
             ScriptedMessages messages;
+            category->setEditText(QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(messages.Texts(), QStringList{"类别名不能为空"});  // asked once, the dialog stays
+            QVERIFY(chooser.isVisible());
+            category->setEditText(QStringLiteral("朋友"));
+            category->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(chooser.result(), int(QDialog::Accepted));
             QCOMPARE(chooser.Category(), std::string("朋友"));

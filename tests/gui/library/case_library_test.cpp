@@ -705,7 +705,7 @@ private slots:
         lib.Trigger("TmClear");
         const QString done = lib.messages.shown.last().text;
         QVERIFY(done.startsWith(QStringLiteral("清除完成。\r\n原有的历史记录已备份到")));
-        QVERIFY(!fs::exists(lib.folder.Path("dat/bazi0.dat")));
+        QCOMPARE(lib.window->Store().CaseCount(), 0);
         QCOMPARE(FileBytes(done.section(QStringLiteral("备份到"), 1).toStdString() + "bazi0.dat"), oldStore);
         // The window stays, with the empty library's tree.
         QVERIFY(lib.window->isVisible());

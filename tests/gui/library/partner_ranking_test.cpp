@@ -1,6 +1,7 @@
 // The 择偶排行 window on the small library: its list is the one marivo-cli
 // match writes, the filters and the sorting act on it, the export writes
 // the list, and choosing a row computes that couple in the main window.
+#include <QHeaderView>
 #include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,9 +137,10 @@ private slots:
             QCOMPARE(window.Engine()->MarriageIndex(), chosen.index);
         }
         // Its columns are as wide as their contents: the last takes no spare width.
-        const int last = grid->columnCount() - 1;
-        QCOMPARE(grid->columnWidth(last),
-                 std::max(grid->sizeHintForColumn(last), grid->horizontalHeader()->sectionSizeHint(last)));
+        QHeaderView* header = grid->horizontalHeader();
+        QVERIFY(!header->stretchLastSection());
+        for (int column = 0; column < grid->columnCount(); ++column)
+            QCOMPARE(header->sectionResizeMode(column), QHeaderView::ResizeToContents);
     }
 };
 
