@@ -59,6 +59,7 @@ TFrmSearch::TFrmSearch(const MDataBase& store, const IniFile& settings, const st
     setWindowTitle(QStringLiteral("查找命例"));
     BuildControls(places::PlaceFilePath(programFolder));
     FormShow();
+    Edtname->setFocus();  // the name is what a search is mostly for
 }
 
 void TFrmSearch::BuildControls(const std::string& placeFile) {
@@ -107,7 +108,6 @@ void TFrmSearch::BuildControls(const std::string& placeFile) {
     buttons_[1] = AddButton(this, buttons, QStringLiteral("全部"), "BtnAll", &TFrmSearch::BtnAllClick);
     buttons_[2] = AddButton(this, buttons, QStringLiteral("关闭"), "BtnClose", &TFrmSearch::BtnCloseClick);
     buttons_[0]->setDefault(true);
-    Edtname->setFocus();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

@@ -1,7 +1,8 @@
 // Pasting into the multi-line text boxes with an empty clipboard (a fresh X
 // session, or the program that copied has quit): nothing is pasted, nothing
 // crashes; with data on the clipboard pasting works as always. Also where a
-// window saved far off every screen reopens.
+// window saved far off every screen or larger than it reopens, and where a
+// popup opens so that it stays on the screen.
 #include <QClipboard>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -10,6 +11,7 @@
 #include "app/options/TFrmEndfo.h"
 #include "app/main/TFrmMain.h"
 #include "app/main/window_placement.h"
+#include "widgets/screen/screen_fit.h"
 #include "app/case_dialogs/TFrmFenLei.h"
 #include "gui_fixture.h"
 
@@ -80,6 +82,22 @@ private slots:
         QTest::newRow("first run at 2x") << QRect(10, 10, 1120, 660) << QRect(4, 32, 952, 474);
         QTest::newRow("saved larger than the screen") << QRect(0, 0, 2400, 1400) << QRect(4, 32, 1912, 1044);
     }
+    // The place-search popup (240 × 300) opens below its button (20 px
+    // high), above it near the screen's foot, and never past a side.
+    void popupStaysOnTheScreen_data() {
+        QTest::addColumn<QRect>("button");
+        QTest::addColumn<QPoint>("opened");
+        QTest::newRow("room below") << QRect(100, 100, 20, 20) << QPoint(100, 120);
+        QTest::newRow("at the foot: above") << QRect(100, 1000, 20, 20) << QPoint(100, 700);
+        QTest::newRow("at the right edge") << QRect(1900, 100, 20, 20) << QPoint(1680, 120);
+        QTest::newRow("left of the screen") << QRect(-30, 100, 20, 20) << QPoint(0, 120);
+    }
+    void popupStaysOnTheScreen() {
+        QFETCH(QRect, button);
+        QFETCH(QPoint, opened);
+        QCOMPARE(PopupPosition(button, QSize(240, 300), QRect(0, 0, 1920, 1050)), opened);
+    }
+
     void windowSavedOffEveryScreenComesBack() {
         QFETCH(QRect, saved);
         QFETCH(QRect, opened);

@@ -62,6 +62,28 @@ class CaseSearchTest : public QObject {
 private slots:
     void initTestCase() { InstallFontSubstitutes(); }
 
+    // The name box has the focus first; Enter searches, Esc closes.
+    void enterSearchesAndEscapeCloses() {
+        Library lib;
+        lib.AddSix();
+        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* name = Child<QLineEdit>(&dialog, "Edtname");
+        QCOMPARE(QApplication::focusWidget(), name);
+        name->setText(QStringLiteral("张三"));
+        ScriptedMessages messages;
+        messages.answers = {true};
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(dialog.Result(), std::vector<int>({0, 1}));
+        TFrmSearch again(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowActive(&again));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!again.isVisible());
+        QVERIFY(!again.ShowResult());
+    }
+
     void opensWithTheCategoryListAndTheLastConditions() {
         Library lib;
         lib.criteria.sexOn = 1, lib.criteria.sex = 0;
