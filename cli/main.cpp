@@ -44,10 +44,9 @@ std::vector<const CLI::App*> ReachedCommands(const CLI::App& app) {
 
 // What a refused call names before its usage: the unknown command or option,
 // or the argument the command has no place for.
-void SayWhatIsUnknown(const CLI::App& app, const CLI::ParseError& error, int argc, char** argv) {
+void SayWhatIsUnknown(const CLI::App& app, int argc, char** argv) {
     const std::vector<const CLI::App*> reached = ReachedCommands(app);
     const bool atTop = reached.front() == &app;
-    if (!atTop && dynamic_cast<const CLI::ExtrasError*>(&error) == nullptr) return;
     std::vector<std::string> extras;
     for (const CLI::App* command : reached)
         if (extras.empty()) extras = command->remaining();
@@ -103,9 +102,9 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {  // --help, --version
         return app.exit(e);
-    } catch (const CLI::ParseError& e) {
+    } catch (const CLI::ParseError&) {
         // A wrong argument answers with the usage line of its command.
-        SayWhatIsUnknown(app, e, argc, argv);
+        SayWhatIsUnknown(app, argc, argv);
         for (const CliCommand& c : CliCommands())
             if (app.got_subcommand(c.name)) return UsageExit(c.usage);
         return Usage(app);

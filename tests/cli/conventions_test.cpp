@@ -62,6 +62,8 @@ TEST(CliConventions, WrongArgumentsGiveTheUsageLineAndStatusTwo) {
         {"nosuchcommand", "marivo-cli: 未知命令 \"nosuchcommand\"\n"},
         {"--nosuchoption", "marivo-cli: 未知选项 \"--nosuchoption\"\n"},
         {"terms 1984 --xml", "marivo-cli: 未知选项 \"--xml\"\n用法：marivo-cli terms"},
+        {"cases --bogus", "marivo-cli: 未知选项 \"--bogus\"\n用法：marivo-cli cases"},  // before its sub-command
+        {"cases find --bogus", "marivo-cli: 未知选项 \"--bogus\"\n用法：marivo-cli cases"},
         {"day 2000-01-01 12:00 extra", "marivo-cli: 多余的参数 \"extra\"\n用法：marivo-cli day YYYY-MM-DD [HH:MM] [--lunar [--leap]] [--clock local|standard] [--script hans|hant-tw|hant-hk]\n"},
         {"days 2000-01-01 2000-01-02 --time", "用法：marivo-cli days FROM TO [--time HH:MM] [--json] [--script hans|hant-tw|hant-hk]\n"},
         {"terms 1984 --script hant", "用法：marivo-cli terms YEAR [--json] [--script hans|hant-tw|hant-hk]\n"},
