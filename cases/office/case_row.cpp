@@ -68,7 +68,8 @@ std::string JoinColumns(bool withTypes) {
             if (withTypes) out += std::string(" ") + c.type + " NOT NULL";
         }
     }
-    return out + (withTypes ? ", a_search_name text NOT NULL" : ", a_search_name");
+    return out + (withTypes ? ", a_search_name text NOT NULL, b_search_name text NOT NULL"
+                            : ", a_search_name, b_search_name");
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ const std::string& CaseColumns() {
     return columns;
 }
 
-int CaseColumnCount() { return 2 + 2 * kPersonColumnCount + 1; }
+int CaseColumnCount() { return 2 + 2 * kPersonColumnCount + 2; }
 
 std::string SearchName(std::string_view gbkName) { return gbk::ToUtf8(SimplifiedGbkName(gbkName)); }
 
@@ -94,7 +95,8 @@ std::vector<std::string> CaseValues(const CaseRecord& record) {
     std::vector<std::string> values{gbk::ReadField(record.category), gbk::ReadField(record.note)};
     AddPerson(record.a, values);
     AddPerson(record.b, values);
-    values.push_back(SearchName({record.a.name, strnlen(record.a.name, sizeof record.a.name)}));
+    for (const CasePerson* p : {&record.a, &record.b})
+        values.push_back(SearchName({p->name, strnlen(p->name, sizeof p->name)}));
     return values;
 }
 

@@ -14,7 +14,7 @@
 namespace office {
 
 // The columns of a case's own fields, comma-separated, in the order of
-// CaseValues: category, note, 甲命's and 乙命's fields, then 甲命's name in
+// CaseValues: category, note, 甲命's and 乙命's fields, then both names in
 // simplified characters, which the search compares.
 const std::string& CaseColumns();
 // The number of those columns.

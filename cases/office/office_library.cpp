@@ -27,28 +27,36 @@ std::string NumberArray(const std::vector<int>& numbers) {
     return out + "}";
 }
 
+// "column = $n" for a whole match, "strpos(column, $n) > 0" for contains.
+std::string TextTest(const std::string& column, uint8_t mode, const std::string& placeholder) {
+    return mode == 2 ? column + " = " + placeholder : "strpos(" + column + ", " + placeholder + ") > 0";
+}
+
 // The conditions the database can test itself, narrowing what it sends;
-// CaseSearch then tests every condition on what arrives.
+// CaseSearch then tests every condition on what arrives. As there, the
+// category is the case's, the other conditions a person's: 甲命 or 乙命
+// must pass all of them.
 std::string Narrowing(const SearchCriteria& c, std::vector<std::string>& params) {
-    std::string where;
-    auto addText = [&](const std::string& column, uint8_t mode, std::string value) {
-        if (mode == 0) return;
+    auto add = [&](std::string value) {
         params.push_back(std::move(value));
-        const std::string p = "$" + std::to_string(params.size());
-        where += mode == 2 ? " AND " + column + " = " + p : " AND strpos(" + column + ", " + p + ") > 0";
+        return "$" + std::to_string(params.size());
     };
-    auto add = [&](const std::string& test, int value) {
-        params.push_back(std::to_string(value));
-        where += " AND " + test + " $" + std::to_string(params.size());
+    std::string where;
+    if (c.categoryMode) where += " AND " + TextTest("category", c.categoryMode, add(gbk::ReadField(c.category)));
+    const std::string name = c.nameMode ? add(SearchName({c.name, strnlen(c.name, sizeof c.name)})) : "";
+    const std::string sex = c.sexOn ? add(std::to_string(c.sex)) : "";
+    const std::string from = c.yearsOn ? add(std::to_string(c.yearFrom)) : "";
+    const std::string to = c.yearsOn ? add(std::to_string(c.yearTo)) : "";
+    const std::string province = c.province != -1 ? add(std::to_string(c.province)) : "";
+    auto person = [&](const std::string& side) {
+        std::string test = "TRUE";
+        if (c.nameMode) test += " AND " + TextTest(side + "search_name", c.nameMode, name);
+        if (c.sexOn) test += " AND " + side + "male = " + sex;
+        if (c.yearsOn) test += " AND " + side + "year BETWEEN " + from + " AND " + to;
+        if (c.province != -1) test += " AND " + side + "province = " + province;
+        return "(" + test + ")";
     };
-    addText("a_search_name", c.nameMode, SearchName({c.name, strnlen(c.name, sizeof c.name)}));
-    addText("category", c.categoryMode, gbk::ReadField(c.category));
-    if (c.sexOn) add("a_male =", c.sex);
-    if (c.yearsOn) {
-        add("a_year >=", c.yearFrom);
-        add("a_year <=", c.yearTo);
-    }
-    if (c.province != -1) add("a_province =", c.province);
+    if (c.nameMode || c.sexOn || c.yearsOn || c.province != -1) where += " AND (" + person("a_") + " OR " + person("b_") + ")";
     return where;
 }
 

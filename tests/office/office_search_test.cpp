@@ -33,6 +33,12 @@ const SearchCase kSearches[] = {
     {"no condition", [](SearchCriteria&) {}},
     {"name contains, 繁體 finds 简体", [](SearchCriteria& c) { Name(c, "張", 1); }},
     {"whole name", [](SearchCriteria& c) { Name(c, "张三", 2); }},
+    {"乙命's name", [](SearchCriteria& c) { Name(c, "乙", 2); }},
+    {"one person must pass name and sex together",
+     [](SearchCriteria& c) {
+         Name(c, "张三", 2);
+         c.sexOn = 1, c.sex = 0;
+     }},
     {"name never matches across characters", [](SearchCriteria& c) { Name(c, "\xb7\xe1", 1); }},
     {"category contains", [](SearchCriteria& c) { Category(c, "客", 1); }},
     {"whole category", [](SearchCriteria& c) { Category(c, "客户", 2); }},
