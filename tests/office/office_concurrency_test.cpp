@@ -64,3 +64,29 @@ TEST_F(OfficeTest, TenDesksSavingAtOnceGetUniqueNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OfficeFirstOpen, DesksOpeningAnEmptyDatabaseAtOnceAllSucceed) {
+    FreshDatabase db;
+    std::vector<pid_t> desks;
+    for (int d = 0; d < 4; ++d) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            office::OfficeLibrary library;
+            _exit(library.Open(db.Uri()) ? 0 : 1);
+        }
+        desks.push_back(pid);
+    }
+    for (pid_t pid : desks) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    pqxx::connection c(db.Uri());
+    pqxx::nontransaction tx(c);
+    EXPECT_EQ(tx.exec1("SELECT count(*) FROM marivo.schema_version")[0].as<int>(), 1);
+}
+
+}  // namespace
