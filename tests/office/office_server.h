@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,8 @@ inline void Admin(const std::string& folder, const std::string& database, const 
 class FreshDatabase {
 public:
     explicit FreshDatabase(std::string server = ServerFolder("shared")) : server_(std::move(server)) {
+        if (server_.empty())
+            throw std::runtime_error("no test server: run the tests through ctest, which starts it (office_server_start)");
         static std::atomic<int> counter{0};
         name_ = "t" + std::to_string(getpid()) + "_" + std::to_string(counter++);
         Admin(server_, "postgres", "CREATE DATABASE " + name_);
