@@ -91,7 +91,9 @@ void TFrmMain::BuildLayout() {
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     Redtbazi->setPalette(palette);
-    BuildReportPopup(*Redtbazi);
+    QMenu* popup = BuildReportPopup(*Redtbazi);
+    popup->addSeparator();
+    connect(AddMenuItem(popup, "TmPopHunQi", "婚期择吉(&Y)"), &QAction::triggered, this, &TFrmMain::TmHunQiClick);
 
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
