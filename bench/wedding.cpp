@@ -26,3 +26,5 @@ BENCHMARK(StoredYears)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ComputedYears)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

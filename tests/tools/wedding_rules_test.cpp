@@ -50,7 +50,7 @@ TEST(BrideMonths, AreNamedAsTheAlmanacsNameThem) {
 
 // 青龙 on 子 in 寅申 months, 寅 in 卯酉, 辰 in 辰戌, 午 in 巳亥, 申 in 子午,
 // 戌 in 丑未; the same for the hours of a day.
-TEST(TwelveGods, StartWith青龙WhereTheMonthPutsIt) {
+TEST(TwelveGods, StartWithQingLongWhereTheMonthPutsIt) {
     const struct {
         const char *ruler, *branch, *god;
     } cases[] = {
