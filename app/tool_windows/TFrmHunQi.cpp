@@ -128,7 +128,10 @@ void TFrmHunQi::BuildControls() {
     BtnPrint = AddButton(this, buttons, QStringLiteral("打印"), "BtnPrint", &TFrmHunQi::BtnPrintClick);
     BtnPdf = AddButton(this, buttons, QStringLiteral("导出PDF"), "BtnPdf", &TFrmHunQi::BtnPdfClick);
     buttons->addStretch();
-    AddButton(this, buttons, QStringLiteral("关闭"), "BtnClose", &TFrmHunQi::close);
+    auto* close = Named(new QPushButton(QStringLiteral("关闭"), this), "BtnClose");
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addWidget(close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LblCouple);

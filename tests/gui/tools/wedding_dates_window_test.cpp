@@ -23,8 +23,9 @@ class WeddingDatesWindowTest : public QObject {
     // A bride of a 亥 year who favours 木 and 火, a groom of a 酉 year.
     static wedding::Couple Couple() { return {{false, 0, {1, 2}}, {true, 10, {0, 4}}}; }
 
-    static TFrmHunQi* OpenFor2026(QWidget* owner) {
-        TFrmHunQi* w = TFrmHunQi::Open(owner, Couple(), QStringLiteral("新娘"), QStringLiteral("新郎"));
+    // The window of `owner` (which deletes it) on the days of 2026.
+    static TFrmHunQi* OpenFor2026(QWidget& owner) {
+        TFrmHunQi* w = TFrmHunQi::Open(&owner, Couple(), QStringLiteral("新娘"), QStringLiteral("新郎"));
         w->SetRange(QDate(2026, 1, 1), QDate(2026, 12, 31));
         return w;
     }
@@ -52,7 +53,8 @@ private slots:
     }
 
     void listsTheServicesDaysWithTheCountAbove() {
-        TFrmHunQi* w = OpenFor2026(nullptr);
+        QWidget owner;
+        TFrmHunQi* w = OpenFor2026(owner);
         CYiDate cal;
         const wedding::Choice c =
             wedding::ChooseDays(cal, Couple(), {2026, 1, 1, 0, 0}, {2026, 12, 31, 0, 0}, {});
@@ -74,11 +76,11 @@ private slots:
             QVERIFY2(date.endsWith(QStringLiteral("周六")) || date.endsWith(QStringLiteral("周日")), qPrintable(date));
         }
         QVERIFY(Count(w).startsWith(QStringLiteral("共104天")));
-        delete w;
     }
 
     void aDayNotListedTellsWhy() {
-        TFrmHunQi* w = OpenFor2026(nullptr);
+        QWidget owner;
+        TFrmHunQi* w = OpenFor2026(owner);
         auto* calendar = Child<QCalendarWidget>(w, "CalDays");
         emit calendar->clicked(QDate(2026, 4, 1));
         const QString why = Child<QLabel>(w, "LblWhy")->text();
@@ -86,12 +88,11 @@ private slots:
         emit calendar->clicked(QDate(2026, 4, 22));
         QCOMPARE(Child<QLabel>(w, "LblWhy")->text(), QStringLiteral("2026-04-22 名列第1"));
         QCOMPARE(Grid(w)->currentRow(), 0);
-        delete w;
     }
 
     void doubleClickOpensThePerpetualCalendarAtThatDay() {
         QWidget owner;
-        TFrmHunQi* w = OpenFor2026(&owner);
+        TFrmHunQi* w = OpenFor2026(owner);
         w->GrdDaysDoubleClick(0);  // 2026-04-22
         const QList<TFrmWnl*> calendars = owner.findChildren<TFrmWnl*>();
         QCOMPARE(calendars.size(), 1);
@@ -100,7 +101,8 @@ private slots:
     }
 
     void aRangeOfMoreThanTenYearsIsRefused() {
-        TFrmHunQi* w = OpenFor2026(nullptr);
+        QWidget owner;
+        TFrmHunQi* w = OpenFor2026(owner);
         w->SetRange(QDate(2026, 1, 1), QDate(2036, 1, 2));
         QCOMPARE(Count(w), QStringLiteral("日期范围不能超过十年"));
         QCOMPARE(Grid(w)->rowCount(), 0);
@@ -108,11 +110,11 @@ private slots:
         w->SetRange(QDate(2026, 1, 1), QDate(2036, 1, 1));
         QVERIFY(Grid(w)->rowCount() > 0);
         QVERIFY(Child<QPushButton>(w, "BtnCsv")->isEnabled());
-        delete w;
     }
 
     void followsTheDisplayScript() {
-        TFrmHunQi* w = OpenFor2026(nullptr);
+        QWidget owner;
+        TFrmHunQi* w = OpenFor2026(owner);
         w->show();
         QVERIFY(SetDisplayScript(script::Script::HantTw));
         QVERIFY2(Count(w).contains(QStringLiteral("適合這對新人")), qPrintable(Count(w)));
@@ -120,7 +122,6 @@ private slots:
         QVERIFY(Child<QLabel>(w, "LblCouple")->text().contains(QStringLiteral("新娘新娘（屬豬")));
         QVERIFY(SetDisplayScript(script::Script::Hans));
         QCOMPARE(Grid(w)->horizontalHeaderItem(wedding::kLunarColumn)->text(), QStringLiteral("农历"));
-        delete w;
     }
 
     void theListPrintsAsASearchablePdf() {
