@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -197,8 +198,17 @@ void TFrmHunQi::ShowDays() {
     }
     GrdDays->setSortingEnabled(true);
     GrdDays->sortByColumn(kRankColumn, Qt::AscendingOrder);
+    MarkListedDays();
     ShowProgramText(LblCount, fault_.isEmpty() ? Q(SummaryLine(choice_)) : fault_);
     for (QPushButton* button : {BtnCsv, BtnPrint, BtnPdf}) button->setEnabled(fault_.isEmpty());
+}
+
+void TFrmHunQi::MarkListedDays() {
+    CalDays->setDateTextFormat(QDate(), QTextCharFormat());  // all formats cleared
+    QTextCharFormat listed;
+    listed.setFontWeight(QFont::Bold);
+    listed.setForeground(QColor(0, 128, 0));
+    for (int i : choice_.ranked) CalDays->setDateTextFormat(QDateOf(choice_.days[i].day.date), listed);
 }
 
 const Verdict* TFrmHunQi::VerdictOf(const QDate& day) const {

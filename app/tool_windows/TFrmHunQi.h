@@ -1,7 +1,8 @@
 // "婚期择吉": the days of a date range on which the couple last computed may
 // marry, ranked, in a sortable list with the count of the days the almanac
 // allows and of those left for this couple above it. Clicking a day of the
-// calendar beside the list tells why a day is not listed; double-clicking a
+// calendar beside the list (the listed days in bold green) tells why a day is
+// not listed; double-clicking a
 // listed day opens the perpetual calendar at it. The list can be exported as
 // CSV (UTF-8 with BOM), printed or written as PDF. The window is modeless;
 // opened again it shows the couple computed last.
@@ -48,6 +49,8 @@ private:
     void BuildControls();
     void ShowDays();
     void ShowCouple();
+    // The listed days in bold green on the calendar.
+    void MarkListedDays();
     // The list as it is shown, with its count line, on pages.
     std::unique_ptr<QTextDocument> ListDocument();
     const wedding::Verdict* VerdictOf(const QDate& day) const;
