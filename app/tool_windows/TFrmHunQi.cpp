@@ -5,7 +5,6 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTextCharFormat>
@@ -18,6 +17,7 @@
 #include "tools/wedding_text.h"
 #include "widgets/dialog_controls.h"
 #include "widgets/display_script.h"
+#include "widgets/list_table.h"
 #include "widgets/messages/message_box.h"
 #include "widgets/messages/save_file_dialog.h"
 #include "widgets/modeless_window.h"
@@ -102,13 +102,7 @@ void TFrmHunQi::BuildControls() {
     const std::vector<std::string> captions = ColumnCaptions();
     GrdDays = Named(new QTableWidget(0, static_cast<int>(captions.size()), this), "GrdDays");
     KeepAsTyped(GrdDays);  // its cells are converted as they are made
-    GrdDays->verticalHeader()->hide();
-    GrdDays->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GrdDays->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GrdDays->setSelectionMode(QAbstractItemView::SingleSelection);
-    GrdDays->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    GrdDays->horizontalHeader()->setStretchLastSection(true);
-    GrdDays->setSortingEnabled(true);
+    ShapeAsSortableList(*GrdDays);
     connect(GrdDays, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { GrdDaysDoubleClick(row); });
 
     CalDays = Named(new QCalendarWidget(this), "CalDays");

@@ -11,18 +11,13 @@
 
 #include "engine/base/file_util.h"
 #include "engine/symbols/symbols.h"
+#include "tests/tools/branch_names.h"
 #include "tools/wedding_dates.h"
 #include "tools/wedding_text.h"
 
 namespace {
 
 using namespace wedding;
-
-int Branch(const char* name) {
-    for (int b = 0; b < 12; ++b)
-        if (std::string(sym::kBranchNames[b]) == name) return b;
-    return -1;
-}
 
 // Elements: 0 水, 1 木, 2 火, 3 土, 4 金.
 Couple Pair(const char* brideBranch, const char* groomBranch) {

@@ -7,17 +7,12 @@
 #include <vector>
 
 #include "engine/symbols/symbols.h"
+#include "tests/tools/branch_names.h"
 #include "tools/wedding_rules.h"
 
 namespace {
 
 using namespace wedding;
-
-int Branch(const char* name) {
-    for (int b = 0; b < 12; ++b)
-        if (std::string(sym::kBranchNames[b]) == name) return b;
-    return -1;
-}
 
 // The 嫁娶周年 table of the almanacs, by the bride's year branch: the kind of
 // each month from 正月 (寅) to 十二月 (丑). D 大利, X 小利, W 妨翁姑, F 妨女父母,

@@ -1,0 +1,14 @@
+#include "widgets/list_table.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+void ShapeAsSortableList(QTableWidget& table) {
+    table.verticalHeader()->hide();
+    table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    table.setSelectionMode(QAbstractItemView::SingleSelection);
+    table.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table.horizontalHeader()->setStretchLastSection(true);
+    table.setSortingEnabled(true);
+}
