@@ -147,7 +147,7 @@ CommandRun DefineWedding(CLI::App& command) {
     command.add_flag("--weekends", o->weekends, "只看周六、周日");
     command.add_flag("--with-parents-months", o->parentsMonths, "含妨翁姑、妨父母之月");
     command.add_flag("--all", o->all, "列出范围内每一天，注明可选与否及不选的缘由");
-    command.add_flag("--json", o->json, "每天一行 JSON（JSON Lines），最好的在前");
+    command.add_flag("--json", o->json, "每天一行 JSON（JSON Lines），最好的在前（有 --all 时按日期）");
     command.add_flag("--csv", o->csv, "CSV（UTF-8，带 BOM）");
     command.add_option("--dir", o->folder, "程序文件夹（其 dat/bzinit.ini 是设置），默认与窗口相同")
         ->type_name("PROGRAM_FOLDER");
