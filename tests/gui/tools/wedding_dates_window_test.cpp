@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -124,12 +125,20 @@ private slots:
         QCOMPARE(Grid(w)->horizontalHeaderItem(wedding::kLunarColumn)->text(), QStringLiteral("农历"));
     }
 
+    // The text of the PDF is the list's own: 八, 日 and 巳 do not come back as
+    // the radicals that share their glyphs.
     void theListPrintsAsASearchablePdf() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("婚期.pdf"));
-        TablePage page{QStringLiteral("婚期择吉"), {QStringLiteral("共1天")}, {QStringLiteral("名次")}, {{QStringLiteral("1")}}};
+        const TablePage page{QStringLiteral("婚期择吉"), {QStringLiteral("共1天")}, {QStringLiteral("日柱")},
+                             {{QStringLiteral("八月初二 乙巳")}}};
         QVERIFY(WriteDocumentPdf(*TableDocument(page), path));
-        QVERIFY(FileBytes(path.toStdString()).starts_with("%PDF"));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(60000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        for (const QString& part : {QStringLiteral("婚期择吉"), QStringLiteral("日柱"), QStringLiteral("八月初二 乙巳")})
+            QVERIFY2(text.contains(part), qPrintable(text));
     }
 };
 
