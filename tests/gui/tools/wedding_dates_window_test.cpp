@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTextDocument>
 
@@ -51,6 +52,17 @@ private slots:
         QCOMPARE(Child<QDateEdit>(open[0], "DtpTo")->date(), QDate::currentDate().addDays(1).addYears(1));
         w.Trigger("TmPopHunQi");  // the same window, brought to the front
         QCOMPARE(w.window->findChildren<TFrmHunQi*>().size(), 1);
+    }
+
+    void aCoupleOfOneSexIsRefused() {
+        ShownMainWindow w;
+        w.Get<QRadioButton>("Rdona2")->setChecked(true);  // 乙命 a man too
+        w.messages.answers = {true};                      // computed all the same
+        w.Compute();
+        w.messages.shown.clear();
+        w.Trigger("TmHunQi");
+        QCOMPARE(w.messages.Texts(), QStringList{QStringLiteral("择吉需要一男一女")});
+        QVERIFY(w.window->findChildren<TFrmHunQi*>().isEmpty());
     }
 
     void listsTheServicesDaysWithTheCountAbove() {
