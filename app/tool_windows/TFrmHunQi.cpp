@@ -55,6 +55,8 @@ QString PersonText(const char* role, const Person& p, const QString& name) {
 
 constexpr int kDayIndexRole = Qt::UserRole;  // on the date cell: the day's index in the choice
 
+const QString kWhyHint = QStringLiteral("点日历中的一天，看它为何入选或不选。");
+
 }  // namespace
 
 TFrmHunQi* TFrmHunQi::Open(QWidget* owner, const Couple& couple, const QString& brideName, const QString& groomName) {
@@ -108,7 +110,7 @@ void TFrmHunQi::BuildControls() {
     CalDays = Named(new QCalendarWidget(this), "CalDays");
     CalDays->setGridVisible(true);
     connect(CalDays, &QCalendarWidget::clicked, this, &TFrmHunQi::CalDaysClick);
-    LblWhy = Named(new QLabel(QStringLiteral("点日历中的一天，看它为何入选或不选。"), this), "LblWhy");
+    LblWhy = Named(new QLabel(kWhyHint, this), "LblWhy");
     LblWhy->setWordWrap(true);
     LblWhy->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     auto* side = new QVBoxLayout;
@@ -169,6 +171,7 @@ void TFrmHunQi::Choose() {
                   : Choice{};
     if (fault_.isEmpty()) CalDays->setDateRange(DtpFrom->date(), DtpTo->date());
     ShowDays();
+    CalDaysClick(clicked_);  // the day clicked last, judged anew
 }
 
 void TFrmHunQi::ShowDays() {
@@ -206,16 +209,17 @@ void TFrmHunQi::MarkListedDays() {
 }
 
 const Verdict* TFrmHunQi::VerdictOf(const QDate& day) const {
-    if (choice_.days.empty()) return nullptr;
+    if (choice_.days.empty() || !day.isValid()) return nullptr;
     const qint64 index = QDateOf(choice_.days.front().day.date).daysTo(day);
     if (index < 0 || index >= static_cast<qint64>(choice_.days.size())) return nullptr;
     return &choice_.days[static_cast<std::size_t>(index)];
 }
 
 void TFrmHunQi::CalDaysClick(const QDate& day) {
+    clicked_ = day;
     const Verdict* v = VerdictOf(day);
+    ShowProgramText(LblWhy, v ? Q(VerdictLine(*v)) : kWhyHint);
     if (!v) return;
-    ShowProgramText(LblWhy, Q(VerdictLine(*v)));
     for (int r = 0; r < GrdDays->rowCount(); ++r)
         if (&choice_.days[GrdDays->item(r, kDateColumn)->data(kDayIndexRole).toUInt()] == v) GrdDays->selectRow(r);
 }

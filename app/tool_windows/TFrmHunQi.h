@@ -39,7 +39,7 @@ public:
     const wedding::Choice& Days() const { return choice_; }
 
     void Choose();                       // the days of the range for the couple, shown
-    void CalDaysClick(const QDate& day);  // why a day is (not) listed
+    void CalDaysClick(const QDate& day);  // why a day is (not) listed, and its row
     void GrdDaysDoubleClick(int row);     // the perpetual calendar at that day
     void BtnCsvClick();                   // "导出CSV"
     void BtnPrintClick();                 // "打印"
@@ -60,6 +60,7 @@ private:
     QString names_[2];  // the bride's and the groom's, as typed
     wedding::Choice choice_;
     QString fault_;  // why the range in the boxes cannot be searched
+    QDate clicked_;  // the day last clicked on the calendar
 
     QLabel* LblCouple;
     QDateEdit* DtpFrom;

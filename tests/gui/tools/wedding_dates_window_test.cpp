@@ -95,12 +95,16 @@ private slots:
         QWidget owner;
         TFrmHunQi* w = OpenFor2026(owner);
         auto* calendar = Child<QCalendarWidget>(w, "CalDays");
+        QCOMPARE(Child<QLabel>(w, "LblWhy")->text(), QStringLiteral("点日历中的一天，看它为何入选或不选。"));
         emit calendar->clicked(QDate(2026, 4, 1));
         const QString why = Child<QLabel>(w, "LblWhy")->text();
         QVERIFY2(why.startsWith(QStringLiteral("2026-04-01 不选：")), qPrintable(why));
         emit calendar->clicked(QDate(2026, 4, 22));
         QCOMPARE(Child<QLabel>(w, "LblWhy")->text(), QStringLiteral("2026-04-22 名列第1"));
         QCOMPARE(Grid(w)->currentRow(), 0);
+        // Weekends only: the Wednesday is judged anew.
+        Child<QCheckBox>(w, "ChkWeekends")->setChecked(true);
+        QCOMPARE(Child<QLabel>(w, "LblWhy")->text(), QStringLiteral("2026-04-22 不选：非周六、周日"));
     }
 
     void doubleClickOpensThePerpetualCalendarAtThatDay() {
