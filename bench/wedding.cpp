@@ -1,6 +1,7 @@
 // 婚期择吉: a year and ten years of days judged for one couple with the whole
-// rule set (day facts, almanac, never-rules, marks, good hours, ranking), in
-// the stored calendar years and in the computed ones after 2050.
+// rule set (day facts, almanac, never-rules, marks, good hours, ranking),
+// from 2026 (lunar dates from the word tables of 1900–2050) and from 2080
+// (lunar dates from the issued months after them).
 #include <benchmark/benchmark.h>
 
 #include "engine/calendar/CYiDate.h"
@@ -20,10 +21,10 @@ void Years(benchmark::State& state, int firstYear) {
     for (auto _ : state) benchmark::DoNotOptimize(ChooseDays(cal, kCouple, from, to, {}));
 }
 
-void StoredYears(benchmark::State& state) { Years(state, 2026); }
-void ComputedYears(benchmark::State& state) { Years(state, 2080); }
-BENCHMARK(StoredYears)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(ComputedYears)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+void YearsFrom2026(benchmark::State& state) { Years(state, 2026); }
+void YearsFrom2080(benchmark::State& state) { Years(state, 2080); }
+BENCHMARK(YearsFrom2026)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(YearsFrom2080)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
