@@ -4,7 +4,7 @@
 
 class QTableWidget;
 
-// Rows chosen whole and one at a time, no editing, no row numbers, columns
-// as wide as their contents (the last one takes the rest), sortable by a
+// Rows chosen whole and one at a time, no editing, no row numbers, every
+// column as wide as its contents (spare width stays empty), sortable by a
 // click on a column's header.
 void ShapeAsSortableList(QTableWidget& table);

@@ -51,6 +51,8 @@ TFrmZeOu::TFrmZeOu(std::string programFolder, const BirthData& person, QWidget* 
     : QDialog(parent), programFolder_(std::move(programFolder)), person_(person) {
     setObjectName(QStringLiteral("FrmZeOu"));
     setWindowTitle(QStringLiteral("择偶排行"));
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
     BuildLayout();
     timer_ = new QTimer(this);
     timer_->setInterval(100);
@@ -232,7 +234,7 @@ void TFrmZeOu::ChooseRow(int row) {
     const Candidate& c = *rows_[static_cast<std::size_t>(item->data(Qt::UserRole).toInt())].candidate;
     chosenNumber_ = c.number;
     chosenSide_ = c.side;
-    accept();
+    emit PartnerChosen(c.number, c.side);
 }
 
 void TFrmZeOu::keyPressEvent(QKeyEvent* event) {

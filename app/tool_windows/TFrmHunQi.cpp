@@ -22,6 +22,7 @@
 #include "widgets/messages/save_file_dialog.h"
 #include "widgets/modeless_window.h"
 #include "widgets/printing/table_printing.h"
+#include "widgets/screen/palette_colours.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ void TFrmHunQi::MarkListedDays() {
     CalDays->setDateTextFormat(QDate(), QTextCharFormat());  // all formats cleared
     QTextCharFormat listed;
     listed.setFontWeight(QFont::Bold);
-    listed.setForeground(QColor(0, 128, 0));
+    listed.setForeground(ReadableOn(CalDays->palette(), QColor(0, 128, 0)));
     for (int i : choice_.ranked) CalDays->setDateTextFormat(QDateOf(choice_.days[i].day.date), listed);
 }
 

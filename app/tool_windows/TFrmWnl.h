@@ -40,6 +40,10 @@ public:
     // Selects the day (at the hour and minute in the boxes) and redraws.
     void ShowDay(int year, int month, int day);
 
+protected:
+    // A year left with Tab or a click is entered as with Enter.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildControls();
     // Puts a moment into the boxes without redrawing.
