@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -66,6 +67,22 @@ std::vector<Table> TablesOf(const QTextDocument& doc) {
 QTextDocument& LaidOut(QTextDocument& doc) {
     doc.markContentsDirty(0, doc.characterCount());
     return doc;
+}
+
+// The lines of the document that lie on the page from `top` to `bottom`,
+// line by line: Qt's own drawing of a clipped page also draws the line just
+// above it, which a PDF would then hold twice in its text (once clipped away).
+void PaintLinesOfPage(QPainter& p, const QTextDocument& doc, double top, double bottom) {
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QPointF at = layout->position();
+        if (at.y() > bottom) break;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const double middle = at.y() + line.y() + line.height() / 2;
+            if (middle >= top && middle < bottom) line.draw(&p, at);
+        }
+    }
 }
 
 void SetHeight(const QTextBlock& block, double height) {
@@ -210,12 +227,8 @@ bool PaintReportPages(const QTextDocument& report, const ReportCover& cover, QPa
     for (int n = from; n <= to; ++n) {
         if (n > from) device.newPage();
         p.save();
-        p.setClipRect(QRectF(0, 0, page.width(), body));
         p.translate(0, -(n - 1) * body);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, (n - 1) * body, page.width(), body);
-        context.palette.setColor(QPalette::Text, Qt::black);
-        doc->documentLayout()->draw(&p, context);
+        PaintLinesOfPage(p, *doc, (n - 1) * body, n * body);
         p.restore();
         if (n == 1) PaintCover(p, c, cover.picture);
         PaintFooter(p, QRectF(0, body + footer * 0.25, page.width(), footer * 0.75), title, n, pages);
