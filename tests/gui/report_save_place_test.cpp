@@ -20,12 +20,18 @@ struct Offered {
 };
 
 // Runs the command, notes where its save dialog opened and what name it
-// offered, and answers it with `path` (or cancels when empty).
-Offered SaveDialogOf(const std::function<void()>& command, const QString& path = {}) {
+// offered, and answers it with `path` (or cancels when empty; with the
+// offered name when "as offered") in the filter given.
+Offered SaveDialogOf(const std::function<void()>& command, const QString& path = {}, int filter = 0) {
     Offered offered;
-    WhenModal<QFileDialog>([&offered, path](QFileDialog* dialog) {
+    WhenModal<QFileDialog>([&offered, path, filter](QFileDialog* dialog) {
         offered.folder = dialog->directory().absolutePath();
         offered.name = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->selectNameFilter(dialog->nameFilters().value(filter));
+        if (path == QStringLiteral("as offered")) {
+            static_cast<QDialog*>(dialog)->accept();
+            return;
+        }
         if (path.isEmpty()) {
             dialog->reject();
             return;
@@ -70,6 +76,11 @@ private slots:
         const Offered next = SaveDialogOf([&] { w.Trigger("TmSaveAs"); });
         QCOMPARE(next.folder, elsewhere);
         QCOMPARE(next.name, QStringLiteral("张三_李四_合婚报告.rtf"));
+
+        // Plain text chosen, the offered name takes its extension.
+        SaveDialogOf([&] { w.Trigger("TmSaveAs"); }, QStringLiteral("as offered"), 1);
+        QVERIFY(QFileInfo::exists(elsewhere + QStringLiteral("/张三_李四_合婚报告.txt")));
+        QVERIFY(!QFileInfo::exists(elsewhere + QStringLiteral("/张三_李四_合婚报告.rtf.txt")));
 
         // Saved into the program's own folder, the next dialog goes back to
         // the documents.
