@@ -14,6 +14,7 @@
 #include <QTextEdit>
 
 #include "app/main/ChartPictureWidget.h"
+#include "app/report/pdf_author.h"
 #include "app/report/report_pages.h"
 #include "app/report/report_printing.h"
 #include "shown_main_window.h"
@@ -157,6 +158,19 @@ private slots:
             }
             QCOMPARE(withRows, 1);
         }
+    }
+
+    void aFileWithoutAReadableTrailerKeepsItsBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("no trailer") << QByteArray("%PDF-1.4\n1 0 obj\n<<>>\nendobj\n");
+        QTest::newRow("no info") << QByteArray("%PDF-1.4\ntrailer\n<<\n/Size 3\n/Root 1 0 R\n>>\nstartxref\n9\n%%EOF\n");
+        QTest::newRow("info object missing")
+            << QByteArray("%PDF-1.4\ntrailer\n<<\n/Size 3\n/Info 2 0 R\n/Root 1 0 R\n>>\nstartxref\n9\n%%EOF\n");
+    }
+    void aFileWithoutAReadableTrailerKeepsItsBytes() {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(WithPdfAuthor(bytes, kAppTitle), bytes);
     }
 
     void theRowsOfATable_data() {
