@@ -106,15 +106,15 @@ void StartBelow(QTextDocument& doc, double top) {
 
 // A table that would run over a page's foot starts on the next page.
 void KeepTablesWhole(QTextDocument& doc, double pageHeight) {
-    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    QAbstractTextDocumentLayout* layout = LaidOut(doc).documentLayout();
     for (const Table& table : TablesOf(doc)) {
-        LaidOut(doc);
         const double top = layout->blockBoundingRect(table.first).top();
         const double bottom = layout->blockBoundingRect(table.last).bottom();
         if (bottom - top > pageHeight || std::floor(top / pageHeight) == std::floor((bottom - 1) / pageHeight)) continue;
         QTextBlockFormat format = table.first.blockFormat();
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         QTextCursor(table.first).setBlockFormat(format);
+        LaidOut(doc);
     }
 }
 
