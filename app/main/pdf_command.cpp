@@ -10,7 +10,7 @@
 #include "widgets/fonts.h"
 #include "widgets/messages/message_box.h"
 #include "app/report/report_appearance.h"
-#include "app/report/report_printing.h"
+#include "app/report/printed/report_printing.h"
 #include "app/report/report_rendering.h"
 #include "app/report/report_script.h"
 #include "engine/base/gbk_codec.h"

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "app/report/report_cover.h"
+#include "app/report/printed/report_cover.h"
 
 class QTextEdit;
 class QWidget;

@@ -9,7 +9,7 @@
 #include "widgets/menu_items.h"
 #include "app/report/report_appearance.h"
 #include "app/report/report_files.h"
-#include "app/report/report_printing.h"
+#include "app/report/printed/report_printing.h"
 #include "widgets/paste_guard.h"
 
 namespace {

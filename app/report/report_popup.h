@@ -4,7 +4,7 @@
 // chart or the case on screen; edits set the view's modified flag.
 #pragma once
 
-#include "app/report/report_cover.h"
+#include "app/report/printed/report_cover.h"
 
 class QMenu;
 class QTextEdit;

@@ -14,9 +14,9 @@
 #include <QTextEdit>
 
 #include "app/main/ChartPictureWidget.h"
-#include "app/report/pdf_author.h"
-#include "app/report/report_pages.h"
-#include "app/report/report_printing.h"
+#include "app/report/printed/pdf_author.h"
+#include "app/report/printed/report_pages.h"
+#include "app/report/printed/report_printing.h"
 #include "shown_main_window.h"
 #include "widgets/fonts.h"
 #include "widgets/messages/message_box.h"

@@ -1,4 +1,4 @@
-#include "app/report/report_pages.h"
+#include "app/report/printed/report_pages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>

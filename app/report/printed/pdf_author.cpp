@@ -1,4 +1,4 @@
-#include "app/report/pdf_author.h"
+#include "app/report/printed/pdf_author.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "app/report/report_cover.h"
+#include "app/report/printed/report_cover.h"
 
 #include "engine/base/gbk_codec.h"
 #include "engine/calendar/CYiDate.h"

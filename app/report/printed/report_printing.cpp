@@ -1,4 +1,4 @@
-#include "app/report/report_printing.h"
+#include "app/report/printed/report_printing.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -9,8 +9,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "app/report/pdf_author.h"
-#include "app/report/report_pages.h"
+#include "app/report/printed/pdf_author.h"
+#include "app/report/printed/report_pages.h"
 #include "app/report/report_save_place.h"
 #include "widgets/messages/message_box.h"
 #include "widgets/messages/save_file_dialog.h"

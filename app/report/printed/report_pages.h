@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "app/report/report_cover.h"
+#include "app/report/printed/report_cover.h"
 
 class QPagedPaintDevice;
 class QTextDocument;
