@@ -119,7 +119,15 @@ void TFrmMain::BuildLayout() {
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     Redtbazi->setPalette(palette);
-    QMenu* popup = BuildReportPopup(*Redtbazi);
+    // A printed report is headed by the couple on screen.
+    BuildReportPopup(*Redtbazi, {[this] {
+                                     const ChartPicture& picture = ImgBaZi->Picture();
+                                     return picture.valid ? CoverOf(inputA, inputB, picture, QDate::currentDate())
+                                                          : ReportCover{};
+                                 },
+                                 fileutil::Join(programFolder_, "dat/bzinit.ini")});
+    // 婚期择吉 of the couple computed last ends the popup.
+    QMenu* popup = Redtbazi->findChild<QMenu*>(QStringLiteral("PopupRdtsend"));
     popup->addSeparator();
     connect(AddMenuItem(popup, "TmPopHunQi", "婚期择吉(&Y)"), &QAction::triggered, this, &TFrmMain::TmHunQiClick);
 
