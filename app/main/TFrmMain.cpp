@@ -126,6 +126,10 @@ void TFrmMain::BuildLayout() {
                                                           : ReportCover{};
                                  },
                                  fileutil::Join(programFolder_, "dat/bzinit.ini")});
+    // 婚期择吉 of the couple computed last ends the popup.
+    QMenu* popup = Redtbazi->findChild<QMenu*>(QStringLiteral("PopupRdtsend"));
+    popup->addSeparator();
+    connect(AddMenuItem(popup, "TmPopHunQi", "婚期择吉(&Y)"), &QAction::triggered, this, &TFrmMain::TmHunQiClick);
 
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
