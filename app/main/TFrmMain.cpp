@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeView>
@@ -15,6 +16,7 @@
 #include "widgets/birth/BirthPanel.h"
 #include "app/library/case_tree.h"
 #include "app/main/ChartPictureWidget.h"
+#include "app/main/library_check_texts.h"
 #include "widgets/fonts.h"
 #include "widgets/menu_items.h"
 #include "widgets/messages/message_box.h"
@@ -181,6 +183,12 @@ void TFrmMain::FormShow() {
     std::vector<int> firstNumbers(300);
     std::iota(firstNumbers.begin(), firstNumbers.end(), 0);
     FillTree(firstNumbers);
+    // What the library holds damaged is skipped, and told once the window is up.
+    const QString damage = DamageNotice(store_.Inspect());
+    if (!damage.isEmpty())
+        QTimer::singleShot(0, this, [this, damage] {
+            Messages().Notice(this, damage, QStringLiteral("提示"), MessageIcon::Warning);
+        });
 }
 
 void TFrmMain::RestoreWindowState() {
