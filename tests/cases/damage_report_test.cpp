@@ -11,18 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Names(const MDataBase& store) {
-    std::vector<int> found;
-    store.FindCases(SearchCriteria{}, found);
-    std::string names;
-    for (int n : found) {
-        CaseRecord r{};
-        store.ReadCase(n, r);
-        names += std::to_string(n) + ":" + gbk::ReadField(r.a.name) + " ";
-    }
-    return names;
-}
-
 std::string Noise(std::size_t size) {
     std::mt19937 random(31);
     std::string bytes(size, '\0');
@@ -108,7 +96,7 @@ TEST_F(DamageReportTest, DamageIsCountedNamedAndSkipped) {
         EXPECT_EQ(damage.records, s.records) << s.what;
         ASSERT_FALSE(damage.lines.empty()) << s.what;
         EXPECT_TRUE(damage.lines.front().starts_with(s.firstLine)) << s.what << ": " << damage.lines.front();
-        EXPECT_EQ(Names(store), s.listed) << s.what;
+        EXPECT_EQ(FoundNames(store), s.listed) << s.what;
 
         // Nothing damaged is written over, by any change.
         MDataBase writer;
