@@ -328,10 +328,19 @@ StoreDamage MDataBase::Inspect() const {
 }
 
 void MDataBase::InspectSlots(const StoreHeader& raw, StoreDamage& damage) const {
+    // The first findings are named, the rest only counted.
+    constexpr std::size_t kNamed = 10;
+    int unnamed = 0;
+    const auto note = [&](std::string line) {
+        if (damage.lines.size() < kNamed)
+            damage.lines.push_back(std::move(line));
+        else
+            ++unnamed;
+    };
     StoreHeader header;
     ReadHeader(header);
     if (!SlotCountPlausible(raw))
-        damage.lines.push_back("dat/bazi0.dat 的文件头记有 " + std::to_string(raw.slotCount) + " 条记录，不可能");
+        note("dat/bazi0.dat 的文件头记有 " + std::to_string(raw.slotCount) + " 条记录，不可能");
     // Slots the header counts that no data file holds.
     for (int k = 0; k < FilesForSlots(header.slotCount); ++k) {
         const std::string path = DataFilePath(prefix_, k);
@@ -342,25 +351,20 @@ void MDataBase::InspectSlots(const StoreHeader& raw, StoreDamage& damage) const 
         if (held >= needed) continue;
         damage.records += needed - held;
         const fileutil::FileKind kind = fileutil::KindAt(path);
-        damage.lines.push_back(kind == fileutil::FileKind::Regular || kind == fileutil::FileKind::Missing
-                                   ? shown + " 缺少文件头所记的 " + std::to_string(needed - held) + " 条记录"
-                                   : shown + " 不是普通文件（" + libraryfolder::KindName(path) + "），其中 " +
-                                         std::to_string(needed) + " 条记录未读取");
+        note(kind == fileutil::FileKind::Regular || kind == fileutil::FileKind::Missing
+                 ? shown + " 缺少文件头所记的 " + std::to_string(needed - held) + " 条记录"
+                 : shown + " 不是普通文件（" + libraryfolder::KindName(path) + "），其中 " + std::to_string(needed) +
+                       " 条记录未读取");
     }
-    // Slots that cannot be cases; the first few are named.
-    constexpr std::size_t kNamed = 10;
-    int unnamed = 0;
+    // Slots that cannot be cases.
     ScanSlots(prefix_, 0, header.slotCount, [&](int32_t slot, const unsigned char* bytes) {
         const std::string fault = RecordDamage(bytes);
         if (fault.empty()) return true;
         ++damage.records;
-        if (damage.lines.size() < kNamed)
-            damage.lines.push_back("第 " + std::to_string(slot) + " 号记录：" + fault);
-        else
-            ++unnamed;
+        note("第 " + std::to_string(slot) + " 号记录：" + fault);
         return true;
     });
-    if (unnamed > 0) damage.lines.push_back("另有 " + std::to_string(unnamed) + " 个损坏的记录");
+    if (unnamed > 0) damage.lines.push_back("另有 " + std::to_string(unnamed) + " 处损坏未列出");
 }
 
 std::vector<std::string> MDataBase::DataFilesToCopy(const StoreHeader& header) const {
