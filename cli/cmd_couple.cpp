@@ -119,23 +119,24 @@ struct CoupleOptions {
 int RunCouple(const CoupleOptions& o) {
     const std::string(&specs)[2] = o.specs;
     const bool json = o.json;
-    const std::string folder = o.folder.empty() ? UserProgramFolder() : o.folder;
     std::optional<bool> localClock;
     if (!o.clock.empty()) {
         bool local = false;
         if (!ParseClock(o.clock, local)) return UsageExit(kUsage);
         localClock = local;
     }
-    std::error_code ec;
-    if (!o.folder.empty() && !std::filesystem::is_directory(std::filesystem::path(folder) / "dat", ec))
-        return ErrorExit(2, "couple: " + folder + " 不是程序文件夹（其中没有 dat 文件夹）");
+    const std::optional<std::string> chosen = ChosenProgramFolder(o.folder, "couple");
+    if (!chosen) return 2;
+    const std::string& folder = *chosen;
     const IniDocument placeFile = IniDocument::Load(places::PlaceFilePath(folder));
     BirthData persons[2];
     for (int k = 0; k < 2; ++k) {
         const char* option = k == 0 ? "--a" : "--b";
         if (specs[k].empty()) return UsageExit(kUsage);
-        std::string error;
-        if (!ParseSpec(specs[k], k, placeFile, persons[k], error)) return ErrorExit(2, std::string(option) + ": " + error);
+        std::string error, placeTaken;
+        if (!ParseSpec(specs[k], k, placeFile, persons[k], error, &placeTaken))
+            return ErrorExit(2, std::string(option) + ": " + error);
+        if (!placeTaken.empty()) std::fprintf(stderr, "%s: %s\n", option, placeTaken.c_str());
     }
 
     const std::optional<script::Script> shown = OutputScript(o.script);
@@ -153,7 +154,11 @@ int RunCouple(const CoupleOptions& o) {
         std::fwrite(report.data(), 1, report.size(), stdout);
         return 0;
     }
-    std::string out = "{\"marriageIndex\":" + JsonFloat(engine.MarriageIndex()) + ",\"report\":" +
+    // The index in whole points as the report and the picture show it; the
+    // score it was cut from under its own name.
+    const float score = engine.MarriageIndex();
+    std::string out = "{\"marriageIndex\":" + std::to_string(static_cast<int>(score)) +
+                      ",\"marriageScore\":" + JsonFloat(score) + ",\"report\":" +
                       JsonString(report) + ",\"charts\":[" + ChartJson(engine, 0) + "," + ChartJson(engine, 1) + "]}\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;

@@ -1,6 +1,7 @@
 #include "app/main/HelpViewer.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QUrl>
 
 #include "widgets/display_script.h"
@@ -52,4 +53,12 @@ QVariant HelpViewer::loadResource(int type, const QUrl& name) {
     std::string bytes;
     if (!fileutil::ReadAll(QFile::encodeName(name.toLocalFile()).toStdString(), bytes)) return {};
     return DisplayText(QString::fromStdString(richtext::DecodeTextFile(bytes)));
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }

@@ -65,6 +65,9 @@ public:
     const BirthData& Input(int person) const { return inputs[person]; }
     const BirthMoments& Moments(int person) const { return moments[person]; }
     float MarriageIndex() const { return marriageIndex; }
+    // After a failed ComputeCouple: whose birth (0 甲命, 1 乙命) the
+    // errorText is about.
+    int FailedPerson() const { return current.person; }
 
     // Many persons against one (the partner ranking): ReadSettings once, then
     // BuildIndexChart per person gives the very chart ComputeCouple builds
