@@ -781,7 +781,7 @@ private slots:
         QTRY_COMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].text, QStringLiteral("命例库有1个损坏的记录，已跳过；原文件未改动\r\n"
                                                          "  第 1 号记录：性别或历法标志超出范围"));
-        QCOMPARE(Texts(RootOf(Child<QTreeView>(&window, "Tree")).child(0)), QStringList{"甲  公1980-5-17|0"});
+        QCOMPARE(Texts(RootOf(Child<QTreeView>(&window, "Tree")).child(0)), QStringList{"甲—乙  公1980-5-17|0"});
         QTest::qWait(50);
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(FileBytes(folder.Path("dat/bazi0.dat")), before);
