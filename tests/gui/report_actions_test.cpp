@@ -395,7 +395,7 @@ private slots:
         w.Trigger("TmLoadReport");
         QCOMPARE(w.View()->toPlainText(), QStringLiteral("第一行\n第二行"));
         QCOMPARE(w.messages.shown.size(), 1);
-        QCOMPARE(w.messages.shown[0].text, QStringLiteral("导入文件出错,请重试一次"));
+        QCOMPARE(w.messages.shown[0].text, QString::fromStdString(huge) + QStringLiteral(" 太大（65 MB，最多 2 MB），没有导入。"));
         QCOMPARE(w.messages.shown[0].caption, QStringLiteral("重试一次"));
         QCOMPARE(w.messages.shown[0].icon, MessageIcon::None);
     }
