@@ -56,7 +56,7 @@ office::OfficeLibrary& LibraryOf(int cases) {
     }
     const std::string files = samplestore::StoreOf(cases);
     const auto start = std::chrono::steady_clock::now();
-    const office::OfficeTransfer t = office::ImportFileLibrary(*library, files + "dat/bazi0.dat");
+    const office::OfficeTransfer t = office::ImportFileLibrary(*library, files + "dat/bazi0.dat", {}, true);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(stderr, "import of %d cases: %d imported in %.2f s\n", cases, t.cases, seconds);
     return *library;

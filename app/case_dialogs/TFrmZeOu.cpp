@@ -1,10 +1,10 @@
 #include "widgets/display_script.h"
+#include "widgets/list_table.h"
 #include "app/case_dialogs/TFrmZeOu.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -117,14 +117,7 @@ void TFrmZeOu::BuildLayout() {
     QStringList headers;
     for (const std::string& c : captions) headers << DisplayText(Q(c));
     GrdRank->setHorizontalHeaderLabels(headers);
-    GrdRank->verticalHeader()->hide();
-    GrdRank->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GrdRank->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GrdRank->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Every column as wide as its contents; spare width stays empty.
-    GrdRank->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    GrdRank->horizontalHeader()->setStretchLastSection(false);
-    GrdRank->setSortingEnabled(true);
+    ShapeAsSortableList(*GrdRank);
     connect(GrdRank, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ChooseRow(row); });
 
     LblSummary = new QLabel(this);

@@ -82,9 +82,10 @@ void ReplaceCategories(pqxx::transaction_base& tx, const std::string& iniPath) {
 }  // namespace
 
 OfficeTransfer ImportFileLibrary(OfficeLibrary& library, const std::string& path,
-                                 const filecopy::StopCheck& stopped) {
+                                 const filecopy::StopCheck& stopped, bool allowMissingReports) {
     OfficeTransfer result;
     result.status = MDataBase().CheckImportSource(path);
+    if (result.status == TransferStatus::Partial && allowMissingReports) result.status = TransferStatus::Done;
     if (result.status != TransferStatus::Done) return result;
     const fs::path chosen(path);
     const fs::path dataFolder = chosen.has_parent_path() ? chosen.parent_path() : fs::path(".");

@@ -23,11 +23,13 @@ struct OfficeTransfer {
 
 // Replaces the library's contents with the file library beside `path` (its
 // bazi0.dat), and the category list with that of the bzinit.ini beside it
-// when there is one. NoStore when the file is no case store; Failed, with
-// the library's LastError, when the server failed; Stopped when `stopped`
-// said so. The database is changed only on Done.
+// when there is one. The source is checked as the file library's own import
+// checks it (MDataBase::InspectImportSource): a source whose reports are
+// incomplete (Partial) is taken, without them, only when allowMissingReports.
+// Failed, with the library's LastError, when the server failed; Stopped when
+// `stopped` said so. The database is changed only on Done.
 OfficeTransfer ImportFileLibrary(OfficeLibrary& library, const std::string& path,
-                                 const filecopy::StopCheck& stopped = {});
+                                 const filecopy::StopCheck& stopped = {}, bool allowMissingReports = false);
 
 // Writes every case and report of the library into the folder as a file
 // library export: bazi0.dat, … and bazi_f/<n>.rtf, the case numbers kept.

@@ -10,9 +10,6 @@
 
 namespace {
 
-// The maker's web address, printed in the closing line of every report.
-constexpr const char* kMakerAddress = "https://example.org/marivo";
-
 constexpr const char* kSeparatorLine =
     "-----------------------------------------------------------------------\r\n";
 
@@ -135,9 +132,7 @@ void CBaZiEx::AssembleReportTail() {
     report += sectionText;
     report += kSeparatorLine;
     report += readingsText;
-    report += "※软件开发商:澄岚周易软件(";
-    report += kMakerAddress;
-    report += ")※\r\n";
+    report += "※软件开发商:澄岚周易软件※\r\n";
     report += "☆以上批语仅供参考，须知人生命运妙在阴阳五行的无穷变化☆";
     if (endinfo) report += LinesOfFile(fileutil::Join(programFolder_, "dat/EndInfo.txt"));
     FormatReportView();

@@ -38,7 +38,7 @@ const std::string kRest =
     "-----------------------------------------------------------------------\r\n"
     "甲命性格特征：(测个人)\r\n  ★甲\r\n甲命婚姻择偶：(测婚姻)\r\n  ★甲婚\r\n"
     "乙命性格特征：(测个人)\r\n  ★乙\r\n乙命婚姻择偶：(测婚姻)\r\n  ★乙婚\r\n"
-    "※软件开发商:澄岚周易软件(https://example.org/marivo)※\r\n☆以上☆";
+    "※软件开发商:澄岚周易软件※\r\n☆以上☆";
 
 TEST(ReportStyleTest, EveryStepOnAFullReport) {
     const std::string report = kChartA + kChartB + kRest;

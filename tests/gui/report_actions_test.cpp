@@ -121,17 +121,21 @@ int Radicals(const QString& text) {
     }));
 }
 
-// The PDF's text, its page numbers left out, is the report's own.
+// The PDF's text is the report's own: after the cover (the couple and the
+// chart picture), its footers ("张三、李四 合婚报告 … 第 1 页 / 共 5 页")
+// left out.
 void VerifyPdfIsTheReport(const QString& pdf, const QString& report) {
     QVERIFY(QFileInfo(pdf).size() > 1000);
     const QString text = PdfText(pdf);
     QVERIFY2(!text.isEmpty(), "pdftotext gave nothing (is poppler-utils installed?)");
     QCOMPARE(Radicals(text), 0);
     QStringList lines = text.split(u'\n');
-    lines.removeIf([](const QString& line) {
-        return QRegularExpression(QStringLiteral("^\\s*\\d+\\s*$")).match(line).hasMatch();
+    const qsizetype footers = lines.removeIf([](const QString& line) {
+        return QRegularExpression(QStringLiteral("第 \\d+ 页 / 共 \\d+ 页\\s*$")).match(line).hasMatch();
     });
-    QCOMPARE(Unspaced(lines.join(QString())), Unspaced(report));
+    QVERIFY(footers > 1);
+    const QString body = Unspaced(lines.join(QString()));
+    QVERIFY2(body.endsWith(Unspaced(report)), qPrintable(body.left(400)));
 }
 
 // `marivo --pdf` run as a user runs it, without a display.
@@ -179,7 +183,7 @@ private slots:
         for (QAction* action : w.Get<QMenu>("PopupRdtsend")->actions())
             items << (action->isSeparator() ? QStringLiteral("—") : action->text());
         QCOMPARE(items, QString::fromUtf8("撤销(&U) — 复制(&C) 粘贴(&V) 剪切(&T) 删除(&D) 全选(&L) — 设置选中文本(&F) — "
-                                          "导入命稿(&I) 另存为(&A) 打印(&P) 导出PDF(&E)")
+                                          "导入命稿(&I) 另存为(&A) 打印(&P) 导出PDF(&E) — 婚期择吉(&Y)")
                             .split(u' '));
     }
 
@@ -391,21 +395,15 @@ private slots:
         w.Trigger("TmLoadReport");
         QCOMPARE(w.View()->toPlainText(), QStringLiteral("第一行\n第二行"));
         QCOMPARE(w.messages.shown.size(), 1);
-        QCOMPARE(w.messages.shown[0].text, QStringLiteral("导入文件出错,请重试一次"));
+        QCOMPARE(w.messages.shown[0].text, QString::fromStdString(huge) + QStringLiteral(" 太大（65 MB，最多 2 MB），没有导入。"));
         QCOMPARE(w.messages.shown[0].caption, QStringLiteral("重试一次"));
         QCOMPARE(w.messages.shown[0].icon, MessageIcon::None);
     }
 
-    void printingAsksFirstAndPrintsTheWholeReport() {
+    void printingGoesStraightToThePrintDialogAndPrintsTheWholeReport() {
         Window w;
         w.Compute();
-        QVERIFY(!ShowsDialog<QPrintDialog>([&] { w.Trigger("TmPrint"); }));
-        QCOMPARE(w.messages.shown.size(), 1);
-        QCOMPARE(w.messages.shown[0].text, QStringLiteral("准备开始打印吗?"));
-        QCOMPARE(w.messages.shown[0].caption, QStringLiteral("打印"));
-
         const QString pdf = QString::fromStdString(w.folder.Path("printed.pdf"));
-        w.messages.answers = {true};
         int minPage = 0, maxPage = 0;
         bool selectionOffered = true;
         // The dialog's own printer list ends with printing to a PDF file.
@@ -421,7 +419,7 @@ private slots:
         QCOMPARE(minPage, 1);
         QCOMPARE(maxPage, 100);
         QVERIFY2(!selectionOffered, "no selection to print");
-        QVERIFY2(w.messages.shown.size() == 2, qPrintable(w.Texts().join(u'|')));
+        QVERIFY2(w.messages.shown.empty(), qPrintable(w.Texts().join(u'|')));
         VerifyPdfIsTheReport(pdf, w.View()->toPlainText());
     }
 
@@ -658,7 +656,7 @@ private slots:
                                                    "导出历史记录(&O) 清除历史记录(&C) — 择偶排行(&R) — 退出(&X)"));
         QCOMPARE(texts("MenuKnowledge"), QStringLiteral("八字断语(&B) 河洛图像(&H) 相关知识(&X)"));
         QCOMPARE(texts("MenuTools"),
-                 QStringLiteral("反推八字(&F) 测怀孕(&C) 巧猜姓氏(&Q) 姓名与五行(&X) — 经纬度设置(&J) 万年历(&W)"));
+                 QStringLiteral("反推八字(&F) 测怀孕(&C) 巧猜姓氏(&Q) 姓名与五行(&X) — 经纬度设置(&J) 万年历(&W) 婚期择吉(&Y)"));
         QCOMPARE(texts("MenuOptions"), QStringLiteral("命稿设置(&M) 排盘设置(&P) 命稿结尾信息(&E) — "
                                                       "简体中文(&J) 繁體中文（台灣）(&T) 繁體中文（香港）(&H)"));
         QCOMPARE(texts("MenuReportLooks"), QStringLiteral("默认(&D) 字体设置(&F) 背景色设置(&B)"));
@@ -705,9 +703,10 @@ private slots:
         w.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
         w.View()->setFocus();
-        // Ctrl+P asks before printing.
-        QTest::keySequence(w.View(), QKeySequence(QStringLiteral("Ctrl+P")));
-        QCOMPARE(w.Texts(), QStringList{QStringLiteral("准备开始打印吗?")});
+        // Ctrl+P opens the print dialog.
+        QVERIFY(ShowsDialog<QPrintDialog>([&] { QTest::keySequence(w.View(), QKeySequence(QStringLiteral("Ctrl+P"))); }));
+        w.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
         // Ctrl+Shift+S offers to save the report as a file.
         QVERIFY(ShowsDialog<QFileDialog>([&] { QTest::keySequence(w.View(), QKeySequence(QStringLiteral("Ctrl+Shift+S"))); }));
         // Ctrl+Q closes the window.

@@ -26,6 +26,8 @@ TEST_F(OfficeCliTest, ImportListFindExport) {
     ASSERT_TRUE(files.DeleteCase(1));
 
     CliRun run = Cases("import " + ShellQuoted(program + "dat/bazi0.dat"));
+    EXPECT_EQ(run.status, 2);  // no reports: taken only when allowed
+    run = Cases("import --allow-missing-reports " + ShellQuoted(program + "dat/bazi0.dat"));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("已导入 2 个命例"), std::string::npos) << run.out;
 

@@ -36,7 +36,7 @@ TEST_F(OfficeTest, RankingOverTheServerEqualsTheFileLibrarys) {
         ASSERT_EQ(files.AddCase(r), k);
     }
     for (int k : fixture::kDeleted) ASSERT_TRUE(files.DeleteCase(k));
-    ASSERT_EQ(office::ImportFileLibrary(library_, program + "/dat/bazi0.dat").status, TransferStatus::Done);
+    ASSERT_EQ(office::ImportFileLibrary(library_, program + "/dat/bazi0.dat", {}, true).status, TransferStatus::Done);
 
     RankingRequest request;
     request.programFolder = program;

@@ -63,7 +63,10 @@ TEST_F(TransferTest, ImportKeepsNumbersReportsAndCategories) {
     CaseRecord old = MakeCase("旧");
     ASSERT_EQ(library_.AddCase(old), 0);
 
-    const office::OfficeTransfer t = office::ImportFileLibrary(library_, program_ + "dat/bazi0.dat");
+    // Only the even numbers have reports: taken when allowed, as by the file library.
+    EXPECT_EQ(office::ImportFileLibrary(library_, program_ + "dat/bazi0.dat").status, TransferStatus::Partial);
+    EXPECT_EQ(OfficeCases().size(), 1u);
+    const office::OfficeTransfer t = office::ImportFileLibrary(library_, program_ + "dat/bazi0.dat", {}, true);
     ASSERT_EQ(t.status, TransferStatus::Done) << library_.LastError();
     EXPECT_EQ(t.cases, kFileCases - 2);
     EXPECT_EQ(t.reports, kFileCases / 2);
@@ -80,7 +83,7 @@ TEST_F(TransferTest, ImportKeepsNumbersReportsAndCategories) {
 }
 
 TEST_F(TransferTest, ExportWritesAFileLibraryWithTheSameNumbers) {
-    ASSERT_EQ(office::ImportFileLibrary(library_, program_ + "dat/bazi0.dat").status, TransferStatus::Done);
+    ASSERT_EQ(office::ImportFileLibrary(library_, program_ + "dat/bazi0.dat", {}, true).status, TransferStatus::Done);
     ASSERT_EQ(library_.DeleteCases({0}), Outcome::Done);
     // The export folder is made the dat/ of a program folder, to read it back.
     const std::string exported = folder_.Path("copy") + "/";
@@ -116,7 +119,7 @@ TEST_F(TransferTest, ImportThatDoesNotFinishChangesNothing) {
 
     int seen = 0;
     const auto stopped = [&] { return ++seen > 10; };
-    EXPECT_EQ(office::ImportFileLibrary(library_, program_ + "dat/bazi0.dat", stopped).status,
+    EXPECT_EQ(office::ImportFileLibrary(library_, program_ + "dat/bazi0.dat", stopped, true).status,
               TransferStatus::Stopped);
 
     EXPECT_EQ(OfficeCases(), before);
@@ -152,7 +155,7 @@ TEST(OfficeImportFault, ServerStoppedInTheMiddleLeavesTheOldLibrary) {
             return false;
         };
         const office::OfficeTransfer t =
-            office::ImportFileLibrary(library, folder.Path("prog") + "/dat/bazi0.dat", haltAtThe300th);
+            office::ImportFileLibrary(library, folder.Path("prog") + "/dat/bazi0.dat", haltAtThe300th, true);
         EXPECT_EQ(t.status, TransferStatus::Failed);
         EXPECT_FALSE(library.LastError().empty());
 
