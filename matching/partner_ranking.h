@@ -12,9 +12,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "cases/store/slot_scan.h"
 #include "engine/symbols/records.h"
 
 namespace matching {
@@ -49,6 +51,12 @@ struct RankingRequest {
     BirthData person{};                   // the chosen person
     std::vector<std::string> categories;  // only these (UTF-8); empty: all
     unsigned threads = 0;                 // 0: one per core
+    // When set, the cases come from here instead of the case store of the
+    // program folder (an office library on a server): every case with its
+    // number and 1256 bytes, in number order. Returns how many it visited,
+    // −1 when the cases could not be read (the message in scanError).
+    std::function<int(const SlotVisitor&)> scanCases;
+    std::function<std::string()> scanError;
 };
 
 // Shared with a window or a terminal while the ranking runs: progress to
