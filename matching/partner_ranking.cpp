@@ -9,8 +9,8 @@
 
 #include "cases/MDataBase.h"
 #include "cases/store/case_record.h"
-#include "engine/chart/CBaZiEx.h"
-#include "reading/standard_readings.h"
+#include "engine/chart/chart.h"
+#include "engine/zones/abroad_places.h"
 #include "engine/base/file_util.h"
 #include "engine/base/gbk_codec.h"
 #include "matching/batch_queue.h"
@@ -111,7 +111,7 @@ public:
         for (const std::string& name : request.categories) categories_.push_back(gbk::FromUtf8(name));
     }
 
-    RankingResult Run();
+    std::expected<RankingResult, RankingFailure> Run();
 
 private:
     void Work();
@@ -120,6 +120,8 @@ private:
 
     const RankingRequest& request_;
     RankingControl& control_;
+    ChartSettings settings_;
+    places::CityChoice abroadPlaces_;  // a copy the threads share, read only
     ChartData chosen_{};
     std::vector<std::string> categories_;  // the wanted categories as GBK
     bool chosenMale_ = false;
@@ -129,25 +131,23 @@ private:
 };
 
 void Ranking::Work() {
-    CBaZiEx engine(request_.programFolder, StandardReadings());
-    engine.ReadSettings();
-    const bool bonus = engine.IndexBonus();
+    const bool bonus = settings_.indexBonus;
     std::vector<Candidate> charted, failed;
     Batch batch;
-    ChartData chart;
     while (queue_->Pop(batch)) {
         if (control_.cancel) continue;  // drain the queue, so that the reader never waits in vain
         charted.clear();
         failed.clear();
         for (Pending& p : batch) {
             Candidate& c = p.candidate;
-            if (!engine.BuildIndexChart(p.birth, chart)) {
+            const auto chart = BuildChart(p.birth, settings_, abroadPlaces_);
+            if (!chart) {
                 failed.push_back(c);
                 continue;
             }
             c.charted = true;
-            c.index = couple::MarriageIndex(chosen_, chosenMale_, chart, p.birth.male != 0, bonus);
-            c.facts = FactsOf(chosen_, chosenMale_, chart, p.birth.male != 0);
+            c.index = couple::MarriageIndex(chosen_, chosenMale_, chart->data, p.birth.male != 0, bonus);
+            c.facts = FactsOf(chosen_, chosenMale_, chart->data, p.birth.male != 0);
             charted.push_back(c);
         }
         std::lock_guard lock(resultMutex_);
@@ -198,28 +198,22 @@ bool Ranking::ReadStore(MDataBase& store, BatchQueue<Batch>& queue) {
     return !control_.cancel;
 }
 
-RankingResult Ranking::Run() {
+std::expected<RankingResult, RankingFailure> Ranking::Run() {
     const std::string firstFile = fileutil::Join(request_.programFolder, "dat/bazi0.dat");
     std::error_code ec;
     // Opening the store would create a missing one; the ranking never writes.
     if (!std::filesystem::exists(firstFile, ec) || std::filesystem::file_size(firstFile, ec) == 0 || ec) {
-        result_.error = "案例库中没有案例";
-        return std::move(result_);
+        return std::unexpected(RankingFailure{RankingError::EmptyLibrary, {}});
     }
     MDataBase store;
-    if (!store.Open(request_.programFolder, 0)) {
-        result_.error = "无法打开案例库";
-        return std::move(result_);
-    }
-    CBaZiEx engine(request_.programFolder, StandardReadings());
-    engine.ReadSettings();
-    BirthData chosen = request_.person;
-    chosen.person = 0;
-    if (!engine.BuildIndexChart(chosen, chosen_)) {
-        result_.error = engine.errorText;
-        return std::move(result_);
-    }
-    chosenMale_ = chosen.male != 0;
+    if (!store.Open(request_.programFolder, 0, MDataBase::Access::ReadOnly))
+        return std::unexpected(RankingFailure{RankingError::LibraryUnopenable, firstFile});
+    settings_ = ChartSettingsFile(request_.programFolder).Read();
+    abroadPlaces_ = abroad::AbroadCitiesOfFile(places::PlaceFilePath(request_.programFolder));
+    const auto chosen = BuildChart(request_.person, settings_, abroadPlaces_);
+    if (!chosen) return std::unexpected(RankingFailure{RankingError::ChosenUnchartable, FailureText(chosen.error())});
+    chosen_ = chosen->data;
+    chosenMale_ = request_.person.male != 0;
     control_.slotsTotal = store.CaseCount();
     // About one partner per case; a damaged header's count is not trusted further.
     result_.ranked.reserve(static_cast<std::size_t>(std::min(store.CaseCount(), kMaxReserved)));
@@ -242,13 +236,21 @@ RankingResult Ranking::Run() {
     std::sort(result_.unchartable.begin(), result_.unchartable.end(), [](const Candidate& a, const Candidate& b) {
         return std::tie(a.number, a.side) < std::tie(b.number, b.side);
     });
-    result_.ok = true;
     return std::move(result_);
 }
 
 }  // namespace
 
-RankingResult RankPartners(const RankingRequest& request, RankingControl* control) {
+std::string FailureText(const RankingFailure& f) {
+    switch (f.error) {
+        case RankingError::EmptyLibrary: return "案例库中没有案例";
+        case RankingError::LibraryUnopenable: return "无法打开案例库";
+        case RankingError::ChosenUnchartable: break;
+    }
+    return f.detail;
+}
+
+std::expected<RankingResult, RankingFailure> RankPartners(const RankingRequest& request, RankingControl* control) {
     RankingControl own;
     Ranking ranking(request, control ? *control : own);
     return ranking.Run();

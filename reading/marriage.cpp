@@ -47,8 +47,7 @@ std::vector<int> MatesOf(int b, std::span<const char* const> groups) {
 
 std::string Heading(const ChartTerms& t) {
     const char* title = sym::kChapterTitles[3];  // 婚姻择偶
-    return t.Person() == 1 ? Format("乙命%s：(测婚姻、恋爱、看夫妻状况)\r\n", title)
-                           : Format("甲命%s：(测婚姻、恋爱、看夫妻状况)\r\n", title);
+    return Format("%s%s：(测婚姻、恋爱、看夫妻状况)", t.Person() == 1 ? "乙命" : "甲命", title);
 }
 
 // Partners born in the years of the 三合 and 六合 branches of one's own
@@ -112,12 +111,12 @@ std::string DayBranchKind(const ChartTerms& t) {
 
 }  // namespace
 
-std::string MarriageChapter(const ReadingContext& context) {
+Chapter MarriageChapter(const ReadingContext& context) {
     const ChartTerms t(context);
-    std::string text = Heading(t) + BirthYearPartners(t) + SpouseDirection(t) + DayBranchSpouse(t) +
+    std::string text = "\r\n" + BirthYearPartners(t) + SpouseDirection(t) + DayBranchSpouse(t) +
                        DayBranchHelp(t) + SpouseBuild(t) + DayStemAndBranch(t) + DayBranchKind(t);
     ApplyRules(t, MarriageSayingsBeforeSpouseStar(), text);
     text += t.IsMan() ? WifeStarRules(context) : HusbandStarRules(context);
     ApplyRules(t, MarriageSayingsAfterSpouseStar(), text);
-    return text + "\r\n";
+    return {Heading(t), text + "\r\n"};
 }

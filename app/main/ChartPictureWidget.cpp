@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "app/main/festive_background.h"
-#include "engine/chart/report_script.h"
-#include "widgets/display_script.h"
+#include "report/report_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/fonts.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QUrl>
 
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "richtext/plain_text.h"
 
 HelpViewer::HelpViewer(const QString& path, QWidget* owner) : QTextBrowser(owner) {

@@ -5,7 +5,7 @@
 #include <QTextEdit>
 
 #include "engine/base/gbk_codec.h"
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/messages/message_box.h"
 #include "app/report/report_script.h"
 #include "app/report/report_view_files.h"

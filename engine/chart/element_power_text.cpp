@@ -1,6 +1,5 @@
 #include "engine/chart/element_power_text.h"
 
-#include "engine/chart/CBaZiEx.h"
 #include "engine/symbols/symbols.h"
 #include "engine/base/text_format.h"
 
@@ -75,9 +74,4 @@ std::string PatternLine(const ChartData& c) {
 std::string ElementPowerText(const ChartData& chart, bool specialPatternRules) {
     return PowerLines(chart) + Format("※日主综合得分：%d。 ", chart.dayMasterTotal) +
            Verdict(chart, specialPatternRules) + FiveGodsLine(chart) + PatternLine(chart);
-}
-
-void CBaZiEx::WriteElementPower() {
-    sectionText += ElementPowerText(chart, biange != 0);
-    WriteRelations();
 }

@@ -17,12 +17,12 @@
 
 #include "engine/base/gbk_codec.h"
 #include "engine/base/ini_file.h"
-#include "engine/chart/CBaZiEx.h"
+#include "engine/chart/chart.h"
+#include "report/couple_report.h"
 #include "engine/chart/birth_spec.h"
-#include "engine/chart/report_script.h"
+#include "report/report_script.h"
 #include "engine/places/place_list.h"
 #include "engine/script/display_script.h"
-#include "reading/standard_readings.h"
 
 namespace {
 
@@ -83,9 +83,10 @@ std::string FloatText(float v) {
     return std::string(buf, r.ptr);
 }
 
-void DumpView(std::ostream& out, const CBaZiEx& e, script::Script shown, const std::vector<std::string>& names) {
-    out << "index: " << FloatText(e.MarriageIndex()) << "\nindent: " << e.viewLeftIndent << '\n';
-    const ChartPicture& p = e.picture;
+void DumpView(std::ostream& out, const Couple& couple, const CoupleReport& made, const ChartSettings& settings,
+              script::Script shown, const std::vector<std::string>& names) {
+    out << "index: " << FloatText(made.index) << "\nindent: " << settings.leftIndent << '\n';
+    const ChartPicture& p = made.picture;
     const ChartPicture q = PictureInScript(p, shown);
     out << "picture: " << p.valid << ' ' << p.marriageIndex;
     for (int k = 0; k < 2; ++k) {
@@ -93,14 +94,14 @@ void DumpView(std::ostream& out, const CBaZiEx& e, script::Script shown, const s
         for (const std::string& pillar : q.pillars[k]) out << ' ' << pillar;
     }
     out << '\n';
-    const ScriptedReport r = ReportInScript(e.viewText, e.viewSpans, shown, names);
+    const ScriptedReport r = ReportInScript(made.text, made.spans, shown, names);
     for (const StyleSpan& s : r.spans)
         out << "span: " << s.start << ' ' << s.length << ' ' << s.hasSize << ' ' << s.sizeDelta << ' '
             << int(s.colour) << ' ' << s.hasBold << ' ' << s.bold << '\n';
     out << "text:\n" << r.text << "\n<end>\n";
-    for (int k = 0; k < 2; ++k) {
-        DumpChart(out, e.Chart(k));
-        DumpMoments(out, e.Moments(k));
+    for (const Chart& chart : couple.charts) {
+        DumpChart(out, chart.data);
+        DumpMoments(out, chart.moments);
     }
 }
 
@@ -138,26 +139,28 @@ int main() {
         const script::Script shown = f[2] == "hant-tw" ? script::Script::HantTw
                                      : f[2] == "hant-hk" ? script::Script::HantHk
                                                          : script::Script::Hans;
-        CBaZiEx engine(folder, StandardReadings());
-        if (f[1] != "-") engine.localClockOverride = f[1] == "local";
+        ChartSettings settings = ChartSettingsFile(folder).Read();
+        if (f[1] != "-") settings.localClock = f[1] == "local";
         const BirthData inputA = persons[0], inputB = persons[1];
-        if (!engine.ComputeCouple(persons[0], persons[1])) {
-            out << "error: " << engine.errorText << '\n';
+        auto couple = ChartCouple(persons[0], persons[1], settings,
+                                  AbroadPlacesFor(folder, persons[0], persons[1]));
+        if (!couple) {
+            out << "error: " << FailureText(couple.error()) << '\n';
             continue;
         }
         out << "inputs untouched: " << (std::memcmp(&inputA, &persons[0], sizeof inputA) == 0 &&
                                         std::memcmp(&inputB, &persons[1], sizeof inputB) == 0)
-            << "\nsave: " << engine.PromptSaveSetting() << '\n';
-        uint8_t last[4];
-        engine.LastPillars(last);
-        Numbers(out, "last", last, 4);
+            << "\nsave: " << settings.promptSave << '\n';
+        const ChartData& last = couple->charts[1].data;
+        const int lastPillars[4] = {last.yearPillar & 0xFF, last.monthPillar & 0xFF, last.dayPillar & 0xFF,
+                                    last.hourPillar & 0xFF};
+        Numbers(out, "last", lastPillars, 4);
         const std::vector<std::string> names = TypedNames(persons[0], persons[1]);
-        DumpView(out, engine, shown, names);
-        UsefulGodSettings a, b;
-        engine.ReadUsefulGodSettings(a, b);
-        engine.RecomputeWithSettings(Changed(a), Changed(b));
+        const std::string endInfo = EndInfoLines(folder, settings);
+        DumpView(out, *couple, ReportOfCouple(*couple, settings, endInfo), settings, shown, names);
+        for (Chart& chart : couple->charts) chart = WithUsefulGods(chart, Changed(UsefulGodsOf(chart.data)));
         out << "--- recomputed\n";
-        DumpView(out, engine, shown, names);
+        DumpView(out, *couple, ReportOfCouple(*couple, settings, endInfo), settings, shown, names);
     }
     std::fwrite(out.str().data(), 1, out.str().size(), stdout);
     return 0;

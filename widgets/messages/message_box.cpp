@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 
 namespace {
 
