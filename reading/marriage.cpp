@@ -2,6 +2,7 @@
 // in which to seek the spouse, the spouse palace (the day branch), the
 // classical sayings and, at their centre, the spouse-star sayings.
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -33,16 +34,18 @@ std::vector<int> BranchesNamed(std::string_view names) {
     return branches;
 }
 
-// The other members of b's group among `groups` (pairs or triples), in the
-// group's order.
-std::vector<int> MatesOf(int b, std::span<const char* const> groups) {
+// For each branch the other members of its group among `groups` (pairs or
+// triples), in the group's order.
+using MateTable = std::array<std::vector<int>, 12>;
+MateTable MatesIn(std::span<const char* const> groups) {
+    MateTable mates;
     for (const char* group : groups) {
-        std::vector<int> members = BranchesNamed(group);
-        if (std::find(members.begin(), members.end(), b) == members.end()) continue;
-        members.erase(std::find(members.begin(), members.end(), b));
-        return members;
+        const std::vector<int> members = BranchesNamed(group);
+        for (int b : members)
+            for (int m : members)
+                if (m != b) mates[b].push_back(m);
     }
-    return {};
+    return mates;
 }
 
 std::string Heading(const ChartTerms& t) {
@@ -54,8 +57,10 @@ std::string Heading(const ChartTerms& t) {
 // year branch suit; those of its 六害 and clash branches do not.
 std::string BirthYearPartners(const ChartTerms& t) {
     const int b = t.BranchNumber(kYear);
-    const std::vector<int> triple = MatesOf(b, kTriples);
-    const int h = MatesOf(b, kSixCombinations)[0], x = MatesOf(b, kSixHarms)[0], c = (b + 6) % 12;
+    static const MateTable triples = MatesIn(kTriples), combinations = MatesIn(kSixCombinations),
+                           harms = MatesIn(kSixHarms);
+    const std::vector<int>& triple = triples[b];
+    const int h = combinations[b][0], x = harms[b][0], c = (b + 6) % 12;
     auto branch = [](int n) { return sym::kBranchNames[n]; };
     auto animal = [](int n) { return sym::kAnimalNames[n]; };
     return Format("  ★命主与%s、%s年生者三合，与%s年生者六合，", branch(triple[0]), branch(triple[1]), branch(h)) +

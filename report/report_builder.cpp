@@ -1,6 +1,5 @@
 #include "report/report_builder.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -15,8 +14,10 @@ int Characters(std::string_view utf8) {
     for (; i + 8 <= utf8.size(); i += 8) {
         uint64_t w;
         std::memcpy(&w, utf8.data() + i, 8);
-        // Bit 7 of a byte set and bit 6 clear.
-        continuation += std::popcount(w & ~(w << 1) & kHigh);
+        // Bit 7 of a byte set and bit 6 clear; the eight flags summed by
+        // the multiplication into the top byte.
+        const uint64_t flags = (w & ~(w << 1) & kHigh) >> 7;
+        continuation += static_cast<int>((flags * 0x0101010101010101ULL) >> 56);
     }
     for (; i < utf8.size(); ++i) continuation += (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
     return static_cast<int>(utf8.size()) - continuation;
