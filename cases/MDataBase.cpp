@@ -226,22 +226,30 @@ int MDataBase::AddCase(CaseRecord& record) {
 
 bool MDataBase::DeleteCase(int number) { return DeleteCases({number}); }
 
-bool MDataBase::DeleteCases(const std::vector<int>& numbers) {
+bool MDataBase::DeleteCases(const std::vector<int>& numbers) { return SetDeletedFlags(numbers, 1); }
+
+bool MDataBase::RestoreCases(const std::vector<int>& numbers) { return SetDeletedFlags(numbers, 0); }
+
+bool MDataBase::SetDeletedFlags(const std::vector<int>& numbers, uint8_t deleted) {
     LibraryLock lock(dataFolder_);
     if (!MayWrite(lock, true)) return false;
     DataFile first(firstFile_, DataFile::Mode::Write);
     StoreHeader header;
     if (!first.IsOpen() || !ReadHeader(first, header)) return Failed(StoreFailure::Io);
-    int32_t deletedNow = 0;
-    const bool ok = PatchLiveSlots(header, numbers, [&](SlotPatch& patch, int number) {
-        const uint8_t deleted = 1;
+    int32_t changed = 0;
+    const bool ok = PatchSlots(header, numbers, deleted ? 0 : 1, [&](SlotPatch& patch, int number) {
         if (!patch.Write(number, caselayout::kDeleted, &deleted, 1)) return false;
-        ++deletedNow;
+        ++changed;
         return true;
     });
-    if (deletedNow == 0) return ok;
-    header.deletedCount += deletedNow;
-    if (header.deletedCount >= kReuseThreshold) header.reuse = 1;
+    if (changed == 0) return ok;
+    if (deleted) {
+        header.deletedCount += changed;
+        if (header.deletedCount >= kReuseThreshold) header.reuse = 1;
+    } else {
+        header.deletedCount = std::max<int32_t>(0, header.deletedCount - changed);
+        if (header.deletedCount == 0) header.reuse = 0;
+    }
     return (WriteHeader(first, header) || Failed(StoreFailure::Io)) && ok;
 }
 
@@ -250,20 +258,20 @@ bool MDataBase::SetCategory(const std::vector<int>& numbers, const char (&catego
     if (!MayWrite(lock, true)) return false;
     StoreHeader header;
     if (!ReadHeader(header)) return Failed(StoreFailure::Io);
-    return PatchLiveSlots(header, numbers, [&](SlotPatch& patch, int number) {
+    return PatchSlots(header, numbers, 0, [&](SlotPatch& patch, int number) {
         return patch.Write(number, caselayout::kCategory, category, sizeof category);
     });
 }
 
-bool MDataBase::PatchLiveSlots(const StoreHeader& header, const std::vector<int>& numbers,
-                               const std::function<bool(SlotPatch&, int)>& change) {
+bool MDataBase::PatchSlots(const StoreHeader& header, const std::vector<int>& numbers, uint8_t deletedFlag,
+                           const std::function<bool(SlotPatch&, int)>& change) {
     SlotPatch patch(prefix_);
     bool ok = true;
     for (const int number : numbers) {
-        uint8_t flag = 1;
+        uint8_t flag = !deletedFlag;
         if (number < 0 || number >= header.slotCount)
             ok = false;
-        else if (!patch.Read(number, caselayout::kDeleted, &flag, 1) || (flag == 0 && !change(patch, number)))
+        else if (!patch.Read(number, caselayout::kDeleted, &flag, 1) || (flag == deletedFlag && !change(patch, number)))
             ok = Failed(StoreFailure::Io);
     }
     return (patch.Finish() || Failed(StoreFailure::Io)) && ok;

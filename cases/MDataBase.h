@@ -127,6 +127,10 @@ public:
     // write of the header and of each data file's changes to the disk; false
     // when one of them could not be deleted (the others are).
     bool DeleteCases(const std::vector<int>& numbers);
+    // Undoes DeleteCases: every deleted slot of the list is live again with
+    // the bytes it kept, and no longer counted; live slots (a deleted slot
+    // taken by a new case since) are left alone. False as DeleteCases.
+    bool RestoreCases(const std::vector<int>& numbers);
 
     // Gives every live case of the list the category (GBK bytes, as the
     // record's field holds them), leaving the other bytes of each record as
@@ -174,11 +178,15 @@ private:
     // held elsewhere or (checkGeneration) the library was replaced since Open.
     bool MayWrite(const class LibraryLock& lock, bool checkGeneration);
     bool Failed(StoreFailure failure);
-    // Runs `change` on every live slot of the list through one patch of the
-    // data files, forced onto the disk at the end; false when a number lies
-    // outside the store or a slot could not be read or changed.
-    bool PatchLiveSlots(const StoreHeader& header, const std::vector<int>& numbers,
-                        const std::function<bool(class SlotPatch&, int)>& change);
+    // Runs `change` on every slot of the list whose deleted flag is
+    // `deletedFlag` (0: the live ones) through one patch of the data files,
+    // forced onto the disk at the end; false when a number lies outside the
+    // store or a slot could not be read or changed.
+    bool PatchSlots(const StoreHeader& header, const std::vector<int>& numbers, uint8_t deletedFlag,
+                    const std::function<bool(class SlotPatch&, int)>& change);
+    // Sets the deleted flag of the listed slots that do not have it yet and
+    // counts them in the header.
+    bool SetDeletedFlags(const std::vector<int>& numbers, uint8_t deleted);
     // Moves a complete staged import in place; every step may be repeated.
     void SwitchIn(const std::string& staging);
     // Finishes or removes what killed writers left behind; true when a cut-off

@@ -39,21 +39,25 @@ CaseSearch::CaseSearch(const SearchCriteria& criteria)
     : criteria_(criteria),
       name_(criteria.nameMode ? SimplifiedGbkName(FieldText(criteria.name, sizeof criteria.name)) : std::string()) {}
 
+bool CaseSearch::PersonMatches(const char* raw, const caselayout::PersonFields& person) const {
+    const SearchCriteria& c = criteria_;
+    const auto* numbers = reinterpret_cast<const unsigned char*>(raw) + person.numbers;
+    if (c.nameMode &&
+        !TextPasses(c.nameMode, name_, SimplifiedGbkName(FieldText(raw + person.name, sizeof CasePerson::name))))
+        return false;
+    if (c.sexOn && numbers[caselayout::kMale] != c.sex) return false;
+    if (c.yearsOn) {
+        int16_t year = le::GetI16(numbers + caselayout::kYear);
+        if (year < c.yearFrom || year > c.yearTo) return false;
+    }
+    return c.province == -1 || le::GetI16(numbers + caselayout::kProvince) == c.province;
+}
+
 bool CaseSearch::Matches(const unsigned char* bytes) const {
     const SearchCriteria& c = criteria_;
     const auto* raw = reinterpret_cast<const char*>(bytes);
-    const unsigned char* a = bytes + caselayout::kPersonA.numbers;
-    if (c.nameMode &&
-        !TextPasses(c.nameMode, name_,
-                    SimplifiedGbkName(FieldText(raw + caselayout::kPersonA.name, sizeof CasePerson::name))))
-        return false;
     if (!TextPasses(c.categoryMode, FieldText(c.category, sizeof c.category),
                     FieldText(raw + caselayout::kCategory, sizeof CaseRecord::category)))
         return false;
-    if (c.sexOn && a[caselayout::kMale] != c.sex) return false;
-    if (c.yearsOn) {
-        int16_t year = le::GetI16(a + caselayout::kYear);
-        if (year < c.yearFrom || year > c.yearTo) return false;
-    }
-    return c.province == -1 || le::GetI16(a + caselayout::kProvince) == c.province;
+    return PersonMatches(raw, caselayout::kPersonA) || PersonMatches(raw, caselayout::kPersonB);
 }

@@ -1,11 +1,16 @@
 // The conditions of a case search. The main window keeps one for the whole
 // run, so the search dialog shows the last conditions again; at start every
-// condition is off and the province is −1 (any). Only person A (甲命) is
-// searched.
+// condition is off and the province is −1 (any). A saved case is a couple:
+// the name, sex, years and province are a person's conditions, and a case
+// is found when 甲命 or 乙命 passes all of them.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+namespace caselayout {
+struct PersonFields;
+}
 
 struct SearchCriteria {
     char name[12] = {};       // GBK, NUL-terminated
@@ -35,6 +40,8 @@ public:
     bool Matches(const unsigned char* caseBytes) const;
 
 private:
+    bool PersonMatches(const char* caseBytes, const caselayout::PersonFields& person) const;
+
     SearchCriteria criteria_;
     std::string name_;  // the name looked for, in simplified characters (GBK)
 };

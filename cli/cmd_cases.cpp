@@ -250,14 +250,9 @@ int RunImport(MDataBase& store, const std::string& folder, const CasesOptions& o
 enum class SubCommand { List, Find, Export, Import };
 
 int RunCases(const CasesOptions& o, SubCommand sub) {
-    std::string folder = o.folder;
-    if (folder.empty()) {
-        folder = UserProgramFolder();
-    } else {
-        std::error_code ec;
-        if (!std::filesystem::is_directory(std::filesystem::path(folder) / "dat", ec))
-            return Fail(folder + " 不是程序文件夹（其中没有 dat 文件夹）");
-    }
+    const std::optional<std::string> chosen = ChosenProgramFolder(o.folder, "cases");
+    if (!chosen) return 2;
+    const std::string& folder = *chosen;
     // Reading commands touch nothing, so a library on a read-only disk works.
     const bool reading = sub != SubCommand::Import;
     MDataBase store;
@@ -284,7 +279,7 @@ CommandRun DefineCases(CLI::App& command) {
     list->add_flag("--json", o->json, "每个命例一行 JSON（JSON Lines）");
 
     CLI::App* find = command.add_subcommand("find", "按条件查找命例，条件同查找对话框");
-    find->add_option("--name", o->name, "姓名包含这段文字")->type_name("TEXT");
+    find->add_option("--name", o->name, "甲命或乙命的姓名包含这段文字（性别、年份、省份也看同一人）")->type_name("TEXT");
     find->add_flag("--name-exact", o->nameExact, "姓名与 --name 完全相同");
     find->add_option("--category", o->category, "类别包含这段文字")->type_name("TEXT");
     find->add_flag("--category-exact", o->categoryExact, "类别与 --category 完全相同");

@@ -119,23 +119,24 @@ struct CoupleOptions {
 int RunCouple(const CoupleOptions& o) {
     const std::string(&specs)[2] = o.specs;
     const bool json = o.json;
-    const std::string folder = o.folder.empty() ? UserProgramFolder() : o.folder;
     std::optional<bool> localClock;
     if (!o.clock.empty()) {
         bool local = false;
         if (!ParseClock(o.clock, local)) return UsageExit(kUsage);
         localClock = local;
     }
-    std::error_code ec;
-    if (!o.folder.empty() && !std::filesystem::is_directory(std::filesystem::path(folder) / "dat", ec))
-        return ErrorExit(2, "couple: " + folder + " 不是程序文件夹（其中没有 dat 文件夹）");
+    const std::optional<std::string> chosen = ChosenProgramFolder(o.folder, "couple");
+    if (!chosen) return 2;
+    const std::string& folder = *chosen;
     const IniDocument placeFile = IniDocument::Load(places::PlaceFilePath(folder));
     BirthData persons[2];
     for (int k = 0; k < 2; ++k) {
         const char* option = k == 0 ? "--a" : "--b";
         if (specs[k].empty()) return UsageExit(kUsage);
-        std::string error;
-        if (!ParseSpec(specs[k], k, placeFile, persons[k], error)) return ErrorExit(2, std::string(option) + ": " + error);
+        std::string error, placeTaken;
+        if (!ParseSpec(specs[k], k, placeFile, persons[k], error, &placeTaken))
+            return ErrorExit(2, std::string(option) + ": " + error);
+        if (!placeTaken.empty()) std::fprintf(stderr, "%s: %s\n", option, placeTaken.c_str());
     }
 
     const std::optional<script::Script> shown = OutputScript(o.script);
@@ -145,7 +146,7 @@ int RunCouple(const CoupleOptions& o) {
     if (localClock) settings.localClock = *localClock;
     const auto couple = ChartCouple(persons[0], persons[1], settings,
                                     AbroadPlacesFor(folder, persons[0], persons[1]));
-    if (!couple) return ErrorExit(2, FailureText(couple.error()));
+    if (!couple) return ErrorExit(2, FailureText(couple.error().chart));
     const CoupleReport made = ReportOfCouple(*couple, settings, EndInfoLines(folder, settings));
     // The names stay as typed; the rest of the report in the chosen script.
     std::string report =
@@ -155,7 +156,11 @@ int RunCouple(const CoupleOptions& o) {
         std::fwrite(report.data(), 1, report.size(), stdout);
         return 0;
     }
-    std::string out = "{\"marriageIndex\":" + JsonFloat(made.index) + ",\"report\":" + JsonString(report) +
+    // The index in whole points as the report and the picture show it; the
+    // score it was cut from under its own name.
+    const float score = made.index;
+    std::string out = "{\"marriageIndex\":" + std::to_string(static_cast<int>(score)) +
+                      ",\"marriageScore\":" + JsonFloat(score) + ",\"report\":" + JsonString(report) +
                       ",\"charts\":[" + ChartJson(couple->charts[0]) + "," + ChartJson(couple->charts[1]) + "]}\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;

@@ -97,7 +97,6 @@ struct MatchOptions {
 
 int RunMatch(const MatchOptions& o) {
     RankingRequest request;
-    request.programFolder = o.folder.empty() ? UserProgramFolder() : o.folder;
     request.categories = o.categories;
     RankingFilter filter;
     if (o.spec.empty() || (o.json && o.csv)) return UsageExit(kUsage);
@@ -108,9 +107,13 @@ int RunMatch(const MatchOptions& o) {
     }
     if (!o.minIndex.empty() && !ParseCount(o.minIndex, 0, 99, filter.minIndex))
         return ErrorExit(2, "--min-index: 无效的指数 \"" + o.minIndex + "\"（0到99）");
-    std::string error;
+    const std::optional<std::string> folder = ChosenProgramFolder(o.folder, "match");
+    if (!folder) return 2;
+    request.programFolder = *folder;
+    std::string error, placeTaken;
     const IniDocument placeFile = IniDocument::Load(places::PlaceFilePath(request.programFolder));
-    if (!ParseSpec(o.spec, 0, placeFile, request.person, error)) return ErrorExit(2, "--a: " + error);
+    if (!ParseSpec(o.spec, 0, placeFile, request.person, error, &placeTaken)) return ErrorExit(2, "--a: " + error);
+    if (!placeTaken.empty()) std::fprintf(stderr, "--a: %s\n", placeTaken.c_str());
 
     const auto ranked = RankShowingProgress(request);
     if (!ranked) {

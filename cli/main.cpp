@@ -20,10 +20,42 @@ int OutputWritten(int status) {
     return 2;
 }
 
-int Usage() {
-    std::fprintf(stderr, "用法：marivo-cli <命令> [参数]\n\n命令：\n");
-    for (const CliCommand& c : CliCommands()) std::fprintf(stderr, "  %s\n", c.usage);
+// The program's help, as --help shows it, on stderr: what a call without a
+// command or with an unknown one answers.
+int Usage(const CLI::App& app) {
+    std::fputs(app.help().c_str(), stderr);
     return 2;
+}
+
+// The sub-commands the arguments reached, the deepest first ("find", then
+// "cases"), ending with the program itself.
+std::vector<const CLI::App*> ReachedCommands(const CLI::App& app) {
+    std::vector<const CLI::App*> reached{&app};
+    for (const CLI::App* at = &app;;) {
+        const CLI::App* next = nullptr;
+        for (const CLI::App* sub : at->get_subcommands())
+            if (sub->parsed()) next = sub;
+        if (!next) break;
+        reached.insert(reached.begin(), next);
+        at = next;
+    }
+    return reached;
+}
+
+// What a refused call names before its usage: the unknown command or option,
+// or the argument the command has no place for.
+void SayWhatIsUnknown(const CLI::App& app, int argc, char** argv) {
+    const std::vector<const CLI::App*> reached = ReachedCommands(app);
+    const bool atTop = reached.front() == &app;
+    std::vector<std::string> extras;
+    for (const CLI::App* command : reached)
+        if (extras.empty()) extras = command->remaining();
+    if (atTop && extras.empty())
+        for (int i = 1; i < argc; ++i) extras.emplace_back(argv[i]);
+    if (extras.empty()) return;
+    const std::string& first = extras.front();
+    const char* what = first.starts_with("-") ? "未知选项" : atTop ? "未知命令" : "多余的参数";
+    std::fprintf(stderr, "marivo-cli: %s \"%s\"\n", what, first.c_str());
 }
 
 // The help in Chinese, as the rest of the program; option names stay as they are.
@@ -72,11 +104,12 @@ int main(int argc, char** argv) {
         return app.exit(e);
     } catch (const CLI::ParseError&) {
         // A wrong argument answers with the usage line of its command.
+        SayWhatIsUnknown(app, argc, argv);
         for (const CliCommand& c : CliCommands())
             if (app.got_subcommand(c.name)) return UsageExit(c.usage);
-        return Usage();
+        return Usage(app);
     }
     for (auto& [command, run] : commands)
         if (command->parsed()) return OutputWritten(run());
-    return Usage();
+    return Usage(app);
 }

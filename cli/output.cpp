@@ -24,7 +24,7 @@ int UsageExit(const char* usage) { return ErrorExit(2, std::string("用法：mar
 void AddScriptOption(CLI::App& command, std::string& name) {
     command.add_option("--script", name, "输出用简体（hans，默认）、繁體（台灣，hant-tw）或繁體（香港，hant-hk）")
         ->type_name("hans|hant-tw|hant-hk")
-        ->check(CLI::IsMember({"hans", "hant-tw", "hant-hk"}));
+        ->check(CLI::IsMember({"hans", "hant-tw", "hant-hk"}).description(""));
 }
 
 std::optional<script::Script> OutputScript(const std::string& name) {

@@ -11,7 +11,8 @@ bool CBaZiEx::ComputeCouple(const BirthData& a, const BirthData& b) {
     settings_ = settingsFile_.Read();
     auto couple = ChartCouple(a, b, settings_, AbroadPlacesFor(programFolder_, a, b));
     if (!couple) {
-        errorText = FailureText(couple.error());
+        errorText = FailureText(couple.error().chart);
+        failedPerson_ = couple.error().person;
         return false;
     }
     errorText.clear();

@@ -44,6 +44,10 @@ public:
     int viewLeftIndent = 0;
     ChartPicture picture;
 
+    // After a failed ComputeCouple: whose birth (0 甲命, 1 乙命) the
+    // errorText is about.
+    int FailedPerson() const { return failedPerson_; }
+
     // Both charts of the last successful ComputeCouple and their index.
     const Couple& LastCouple() const { return couple_; }
     float MarriageIndex() const { return index_; }
@@ -56,5 +60,6 @@ private:
     ChartSettings settings_;
     Couple couple_;
     float index_ = 0;
+    int failedPerson_ = 0;
     bool haveCouple_ = false;
 };

@@ -65,13 +65,13 @@ ReadingPlaces WriteReadings(ReportBuilder& r, const Chart& chart, int person) {
 
 }  // namespace
 
-std::expected<Couple, ChartFailure> ChartCouple(const BirthData& a, const BirthData& b, const ChartSettings& settings,
+std::expected<Couple, CoupleFailure> ChartCouple(const BirthData& a, const BirthData& b, const ChartSettings& settings,
                                                 const places::CityChoice& abroadPlaces) {
     Couple couple;
     const BirthData* births[2] = {&a, &b};
     for (int k = 0; k < 2; ++k) {
         auto chart = BuildChart(*births[k], settings, abroadPlaces);
-        if (!chart) return std::unexpected(std::move(chart.error()));
+        if (!chart) return std::unexpected(CoupleFailure{k, std::move(chart.error())});
         couple.charts[k] = std::move(*chart);
     }
     return couple;

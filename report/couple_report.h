@@ -17,8 +17,14 @@ struct Couple {
     Chart charts[2];
 };
 
+// Why a couple cannot be charted: whose chart (0 甲命, 1 乙命) and why.
+struct CoupleFailure {
+    int person;
+    ChartFailure chart;
+};
+
 // Both charts; the first failure, 甲命's before 乙命's.
-std::expected<Couple, ChartFailure> ChartCouple(const BirthData& a, const BirthData& b, const ChartSettings& settings,
+std::expected<Couple, CoupleFailure> ChartCouple(const BirthData& a, const BirthData& b, const ChartSettings& settings,
                                                 const places::CityChoice& abroadPlaces);
 
 struct CoupleReport {

@@ -4,7 +4,9 @@
 // year stem (五虎遁) and the hour stem from the day stem (五鼠遁). The year
 // pillar then repeats every sixty years; in each such year the wanted month
 // is the one its 节 opens, and the wanted day is the one day of that month
-// with the wanted day pillar, if the month holds it.
+// with the wanted day pillar, if the month holds it. Of that day's double
+// hour the match is the part inside the month: a 节 may cut it, and at 立春
+// the year turns with the month.
 #pragma once
 
 #include <optional>
@@ -56,22 +58,31 @@ PillarCheck CheckPillars(const StemBranch (&picked)[4]);
 // "不存在这个月柱！"
 std::string InvalidPillarMessage(int pillar);
 
-// The first moment whose four pillars are `wanted`, in the first year at or
-// after the astronomical year `fromYear` that carries the year pillar, or a
-// year sixty, a hundred and twenty … years later, up to 2100. The moment is
-// the start of the hour plus five minutes.
-std::optional<CalDate> FirstMatch(const CYiDate& cal, const FourPillars& wanted, int fromYear);
-// Every such moment from the astronomical year `fromYear` (850 BC, the
-// calendar's first year, when not given) to AD 2100, in order.
+// The minutes, clock time (standard time of 120° E, the late-子 option
+// off), that carry the wanted pillars on one day: first ≤ minute ≤ last.
+struct MatchSpan {
+    CalDate first, last;
+};
+
+// The first span of the wanted pillars from 1 January of the astronomical
+// year `fromYear` (a span that begins before it starts there) up to the end
+// of AD 2100.
+std::optional<MatchSpan> FirstMatch(const CYiDate& cal, const FourPillars& wanted, int fromYear);
+// Every such span from 1 January of `fromYear` (850 BC, the calendar's first
+// year, when not given) to the end of AD 2100, in order.
 inline constexpr int kEarliestYear = -849;
-std::vector<CalDate> AllMatches(const CYiDate& cal, const FourPillars& wanted, int fromYear = kEarliestYear);
+std::vector<MatchSpan> AllMatches(const CYiDate& cal, const FourPillars& wanted, int fromYear = kEarliestYear);
 
-// "1984年2月4日0时", the year as users write it.
-std::string MatchText(const CalDate& moment);
+// "1992-03-05 15:00–15:51", the year as users write it ("-0117-02-26 …" for
+// 118 BC); the end takes its date too when it lies on the next day:
+// "1984-02-03 23:00–1984-02-04 00:59".
+std::string MatchText(const MatchSpan& span);
 
-// For a moment (standard time of 120° E) in a mainland summer-time period,
-// the clock time a birth certificate of that time shows:
-// "（当时实行夏令时，钟表时间为 1988年7月1日11时）"; else empty.
-std::string SummerClockText(const CalDate& moment);
+// For a span in a mainland summer-time period, the clock times a birth
+// certificate of that time shows; else nothing.
+std::optional<MatchSpan> SummerClockSpan(const MatchSpan& span);
+// The same as the window adds it:
+// "（当时实行夏令时，钟表时间为 1988-07-01 11:00–12:59）"; else empty.
+std::string SummerClockText(const MatchSpan& span);
 
 }  // namespace reverse

@@ -35,13 +35,15 @@ TFrmFenLei::TFrmFenLei(const IniFile& settings, QWidget* parent) : QDialog(paren
     categoryRow->addWidget(CboFenLei, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    AddButton(this, buttons, QStringLiteral("确定"), "BtnOk", &TFrmFenLei::BtnOkClick);
+    // Enter saves from the category box; the note takes Enter as a new line.
+    AddButton(this, buttons, QStringLiteral("确定"), "BtnOk", &TFrmFenLei::BtnOkClick)->setDefault(true);
     AddButton(this, buttons, QStringLiteral("取消"), "BtnCancel", &TFrmFenLei::BtnCancelClick);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(categoryRow);
     layout->addWidget(new QLabel(QStringLiteral("附加信息"), this));
     layout->addWidget(Memo1);
     layout->addLayout(buttons);
+    CboFenLei->setFocus();
 }
 
 void TFrmFenLei::Refuse(const QString& text, QWidget* focus) {

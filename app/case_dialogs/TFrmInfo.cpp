@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "widgets/birth/BirthPanel.h"
@@ -47,6 +49,10 @@ TFrmInfo::TFrmInfo(const std::string& programFolder, const CaseRecord& record, Q
 }
 
 void TFrmInfo::BuildControls() {
+    TabPerson = Named(new QTabBar(this), "TabPerson");
+    TabPerson->addTab(QStringLiteral("甲命"));
+    TabPerson->addTab(QStringLiteral("乙命"));
+    connect(TabPerson, &QTabBar::currentChanged, this, &TFrmInfo::TabPersonChanged);
     Edtname = Named(new QLineEdit(this), "Edtname");
     LimitToGbkBytes(*Edtname, kNameBytes);
     EdtYear = Named(new QLineEdit(this), "EdtYear");
@@ -107,9 +113,10 @@ void TFrmInfo::BuildControls() {
     grid->addLayout(place, 3, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    AddButton(this, buttons, QStringLiteral("保存"), "BtnSave", &TFrmInfo::BtnSaveClick);
+    AddButton(this, buttons, QStringLiteral("保存"), "BtnSave", &TFrmInfo::BtnSaveClick)->setDefault(true);
     AddButton(this, buttons, QStringLiteral("关闭"), "BtnClose", &TFrmInfo::BtnCloseClick);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TabPerson);
     layout->addLayout(grid);
     layout->addWidget(new QLabel(QStringLiteral("附加信息"), this));
     layout->addWidget(Memo1);
@@ -117,7 +124,14 @@ void TFrmInfo::BuildControls() {
 }
 
 void TFrmInfo::FormShow() {
-    const CasePerson& a = record_.a;
+    ShowPerson(0);
+    Memo1->setPlainText(FromCrLf(gbk::ReadField(record_.note)));
+    Edtname->setFocus();
+}
+
+void TFrmInfo::ShowPerson(int person) {
+    person_ = person;
+    const CasePerson& a = Person(person);
     UpDyear->SetPosition(a.year);
     EdtYear->setText(QString::number(DisplayYear(a.year)));
     SelectOrFirst(cbom, a.month - 1);
@@ -133,7 +147,16 @@ void TFrmInfo::FormShow() {
     SelectOrFirst(cbodiC, places::StoredCityIndex(cities_, cbodiZ->currentIndex(), gbk::ReadField(a.place), a.city));
     shownProvince_ = cbodiZ->currentIndex();
     shownCity_ = cbodiC->currentIndex();
-    Memo1->setPlainText(FromCrLf(gbk::ReadField(record_.note)));
+}
+
+void TFrmInfo::TabPersonChanged(int person) {
+    if (person == person_) return;
+    if (!StoreBirthData()) {
+        const QSignalBlocker stay(TabPerson);
+        TabPerson->setCurrentIndex(person_);
+        return;
+    }
+    ShowPerson(person);
 }
 
 void TFrmInfo::cbodiZClick() {
@@ -161,7 +184,7 @@ bool TFrmInfo::StoreBirthData() {
         EdtYear->setFocus();
         return false;
     }
-    CasePerson& a = record_.a;
+    CasePerson& a = Person(person_);
     a.year = static_cast<int16_t>(years::Stored(year));
     UpDyear->SetPosition(a.year);
     a.month = static_cast<int16_t>(cbom->currentIndex() + 1);

@@ -1,8 +1,8 @@
-// "命例信息": edits person A's (甲命's) birth data, name and the note of a
-// saved case, on a copy of its record. After OK the main window writes
-// Record() back with MDataBase::WriteCase. Person A's coordinates and place
-// text keep their stored values unless another place abroad was chosen,
-// and the whole of person B keeps its own.
+// "命例信息": edits the birth data and names of both persons of a saved
+// case (the tabs 甲命 and 乙命 show one at a time) and its note, on a copy
+// of its record. After OK the main window writes Record() back with
+// MDataBase::WriteCase. A person's coordinates and place text keep their
+// stored values unless another place abroad was chosen.
 #pragma once
 
 #include <QDialog>
@@ -16,6 +16,7 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
+class QTabBar;
 class PlaceSearchButton;
 class UpDownButtons;
 
@@ -37,15 +38,24 @@ public:
 private:
     void BuildControls();
     void FormShow();
+    // The person of the tab (0 甲命, 1 乙命) into the controls.
+    void ShowPerson(int person);
+    // Another tab chosen: the person shown is checked and kept first; when
+    // a check fails the tab stays.
+    void TabPersonChanged(int person);
     void UpDyearClick(int position);
-    // The checks of "保存" before the note, and the birth data into the record.
+    // The checks of "保存" before the note, and the birth data of the
+    // person shown into the record.
     bool StoreBirthData();
+    CasePerson& Person(int person) { return person == 0 ? record_.a : record_.b; }
 
     std::string placeFile_;
     CaseRecord record_;
     places::CityChoice cities_;
-    int shownProvince_ = -1, shownCity_ = -1;  // the place as the record gave it
+    int person_ = 0;                           // the person shown
+    int shownProvince_ = -1, shownCity_ = -1;  // the person's place as the record gave it
 
+    QTabBar* TabPerson;
     QLineEdit* Edtname;
     QLineEdit* EdtYear;
     UpDownButtons* UpDyear;

@@ -59,6 +59,7 @@ TFrmSearch::TFrmSearch(const MDataBase& store, const IniFile& settings, const st
     setWindowTitle(QStringLiteral("查找命例"));
     BuildControls(places::PlaceFilePath(programFolder));
     FormShow();
+    Edtname->setFocus();  // the name is what a search is mostly for
 }
 
 void TFrmSearch::BuildControls(const std::string& placeFile) {

@@ -45,6 +45,8 @@ TFrmZeOu::TFrmZeOu(std::string programFolder, const BirthData& person, QWidget* 
     : QDialog(parent), programFolder_(std::move(programFolder)), person_(person) {
     setObjectName(QStringLiteral("FrmZeOu"));
     setWindowTitle(QStringLiteral("择偶排行"));
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
     BuildLayout();
     timer_ = new QTimer(this);
     timer_->setInterval(100);
@@ -113,8 +115,9 @@ void TFrmZeOu::BuildLayout() {
     GrdRank->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GrdRank->setSelectionBehavior(QAbstractItemView::SelectRows);
     GrdRank->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every column as wide as its contents; spare width stays empty.
     GrdRank->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    GrdRank->horizontalHeader()->setStretchLastSection(true);
+    GrdRank->horizontalHeader()->setStretchLastSection(false);
     GrdRank->setSortingEnabled(true);
     connect(GrdRank, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ChooseRow(row); });
 
@@ -235,7 +238,7 @@ void TFrmZeOu::ChooseRow(int row) {
     const Candidate& c = *rows_[static_cast<std::size_t>(item->data(Qt::UserRole).toInt())].candidate;
     chosenNumber_ = c.number;
     chosenSide_ = c.side;
-    accept();
+    emit PartnerChosen(c.number, c.side);
 }
 
 void TFrmZeOu::keyPressEvent(QKeyEvent* event) {

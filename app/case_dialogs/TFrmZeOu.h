@@ -1,6 +1,7 @@
 // "择偶排行": every person of the opposite sex in the case library ranked as
 // a partner for one person, in a sortable list with filters, progress and a
-// cancel button; double-click or Enter on a row chooses that person, and
+// cancel button; double-click or Enter on a row chooses that person (the
+// window stays open beside the main window, which computes the couple), and
 // the list can be exported as CSV or text. The ranking runs on threads of
 // its own while the window stays responsive; it never writes to the library.
 #pragma once
@@ -29,7 +30,7 @@ public:
     TFrmZeOu(std::string programFolder, const BirthData& person, QWidget* parent = nullptr);
     ~TFrmZeOu() override;
 
-    // After the dialog was accepted: the chosen case and side (0 甲命, 1 乙命).
+    // The last chosen case and side (0 甲命, 1 乙命); −1 before a choice.
     int ChosenNumber() const { return chosenNumber_; }
     int ChosenSide() const { return chosenSide_; }
     // The ranking as last finished (empty before).
@@ -45,6 +46,10 @@ public:
 
     // Closing stops a running ranking first.
     void reject() override;
+
+signals:
+    // A row chosen: the case and the side of the person in it.
+    void PartnerChosen(int number, int side);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

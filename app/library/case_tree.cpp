@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/library/case_tree_model.h"
+#include "cases/couple_name.h"
 #include "widgets/script/display_script.h"
 #include "engine/base/gbk_codec.h"
 #include "widgets/birth/BirthPanel.h"
@@ -69,7 +70,7 @@ QIcon TreeImageIcon(int image) {
 
 QString CaseLabel(const CaseRecord& record, int number) {
     const CasePerson& a = record.a;
-    QString label = QString::fromStdString(gbk::ReadField(a.name));
+    QString label = QString::fromStdString(CoupleName(record));
     label += DisplayText(a.lunar ? (a.leap ? QStringLiteral("  农闰") : QStringLiteral("  农")) : QStringLiteral("  公"));
     // Formatted at once: the tree reads labels a block of cases at a time.
     char date[64];

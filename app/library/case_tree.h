@@ -1,7 +1,8 @@
 // The case tree of the main window: the root "命例", one node per category
 // (in the order of their first case), and under each category its cases,
-// labelled "<name>  农闰1990-5-3|17" — person A's (甲命's) name, the calendar
-// of the date, the shown date, and after the last "|" the record number.
+// labelled "张伟—李娜  农闰1990-5-3|17" — the couple's names (couple_name.h),
+// the calendar of 甲命's date, that date as shown, and after the last "|" the
+// record number.
 // The view shows a CaseTreeModel (case_tree_model.h), which reads the labels
 // from the store as they come into view.
 #pragma once

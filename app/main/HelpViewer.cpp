@@ -1,6 +1,7 @@
 #include "app/main/HelpViewer.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QUrl>
 
 #include "widgets/script/display_script.h"
@@ -51,4 +52,12 @@ QVariant HelpViewer::loadResource(int type, const QUrl& name) {
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = file.readAll();
     return DisplayText(QString::fromStdString(richtext::DecodeTextFile(std::string_view(bytes.constData(), bytes.size()))));
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }

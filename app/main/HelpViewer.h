@@ -19,6 +19,10 @@ public:
     // The page, GBK or UTF-8, in the display script.
     QVariant loadResource(int type, const QUrl& name) override;
 
+protected:
+    // Escape closes the viewer, as it closes every dialog of the program.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void ShowTitle();
 };

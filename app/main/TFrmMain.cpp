@@ -5,6 +5,9 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QToolButton>
@@ -35,6 +38,8 @@
 namespace {
 
 constexpr int kMinTreeWidth = 30;
+// A first run's tree shows a couple's label whole ("张伟—李娜  公1990-5-3|17").
+constexpr int kFirstRunTreeWidth = 230;
 // A first run opens at a size at which the report and the chart picture
 // are readable and which fits a 1366 × 768 screen with its panel.
 constexpr int kFirstRunWidth = 1120;
@@ -46,6 +51,29 @@ std::string FolderWithSlash(std::string folder) {
     if (folder.back() != '/') folder += '/';
     return folder;
 }
+
+// The report and the picture on screen before a computation, put back
+// when it fails: the screen never shows half of a new couple.
+class ScreenBefore {
+public:
+    ScreenBefore(const QTextEdit& view, const ChartPictureWidget& picture)
+        : report_(view.document()), scroll_(view.verticalScrollBar()->value()), picture_(picture.Picture()) {}
+
+    void PutBack(QTextEdit& view, ChartPictureWidget& picture) const {
+        {
+            const ProgramWrite write(view);
+            view.clear();
+            QTextCursor(view.document()).insertFragment(report_);
+        }
+        view.verticalScrollBar()->setValue(scroll_);
+        picture.SetPicture(picture_);
+    }
+
+private:
+    QTextDocumentFragment report_;
+    int scroll_;
+    ChartPicture picture_;
+};
 
 int StateValue(Qt::WindowStates state) {
     if (state & Qt::WindowMinimized) return 1;
@@ -120,6 +148,7 @@ void TFrmMain::BuildLayout() {
     BtnPai->setObjectName(QStringLiteral("BtnPai"));
     BtnPai->setFixedSize(56, 32);
     connect(BtnPai, &QPushButton::clicked, this, &TFrmMain::BtnPaiClick);
+    for (BirthPanel* panel : {panelA_, panelB_}) connect(panel, &BirthPanel::ComputeAsked, this, &TFrmMain::BtnPaiClick);
 
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("InputBar"));
@@ -127,10 +156,10 @@ void TFrmMain::BuildLayout() {
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(2, 0, 2, 0);
     barLayout->setSpacing(4);
-    barLayout->addWidget(panelA_);
+    // A wide window gives each panel half of the spare width.
+    barLayout->addWidget(panelA_, 1);
     barLayout->addWidget(rule);
-    barLayout->addWidget(panelB_);
-    barLayout->addStretch();
+    barLayout->addWidget(panelB_, 1);
     barLayout->addWidget(BuildCaseButtons());
     // "设定用神" under "测算", so that the bar grows no wider.
     auto* computeColumn = new QVBoxLayout;
@@ -150,7 +179,14 @@ void TFrmMain::BuildLayout() {
 }
 
 void TFrmMain::BuildMenus() {
-    BuildCaseMenus(AddNamedMenu(menuBar(), "MenuFile", "文件(&F)"));
+    QMenu* file = AddNamedMenu(menuBar(), "MenuFile", "文件(&F)");
+    // "测算" from the keyboard anywhere in the window: Ctrl+Enter or F5.
+    QAction* compute = AddMenuItem(file, "TmPai", "测算(&T)");
+    compute->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter),
+                           QKeySequence(Qt::Key_F5)});
+    connect(compute, &QAction::triggered, this, &TFrmMain::BtnPaiClick);
+    file->addSeparator();
+    BuildCaseMenus(file);
     BuildToolMenus();
 }
 
@@ -182,6 +218,10 @@ void TFrmMain::FormShow() {
                               Typed(QString::fromStdString(fileutil::Join(programFolder_, "dat/bazi0.dat"))) +
                               QStringLiteral("，命例不能保存。"),
                           QStringLiteral("错误"), MessageIcon::Error);
+    ShowFirstCases();
+}
+
+void TFrmMain::ShowFirstCases() {
     std::vector<int> firstNumbers(300);
     std::iota(firstNumbers.begin(), firstNumbers.end(), 0);
     FillTree(firstNumbers);
@@ -189,14 +229,18 @@ void TFrmMain::FormShow() {
 
 void TFrmMain::RestoreWindowState() {
     const IniDocument ini = settings_->Snapshot();
-    resize(ini.ReadInteger("winpos", "width", kFirstRunWidth), ini.ReadInteger("winpos", "height", kFirstRunHeight));
-    move(OnScreenPosition({ini.ReadInteger("winpos", "left", 10), ini.ReadInteger("winpos", "top", 10)}, size()));
+    // The inner area, as it was saved: a frame position would move the
+    // window by its title bar at every start.
+    const QRect saved(ini.ReadInteger("winpos", "left", 10), ini.ReadInteger("winpos", "top", 10),
+                      ini.ReadInteger("winpos", "width", kFirstRunWidth),
+                      ini.ReadInteger("winpos", "height", kFirstRunHeight));
+    setGeometry(FittedGeometry(saved));
     switch (ini.ReadInteger("winpos", "state", 0)) {
     case 1: setWindowState(Qt::WindowMinimized); break;
     case 2: setWindowState(Qt::WindowMaximized); break;
     default: setWindowState(Qt::WindowNoState); break;
     }
-    const int tree = std::max(kMinTreeWidth, ini.ReadInteger("winpos", "treewid", 180));
+    const int tree = std::max(kMinTreeWidth, ini.ReadInteger("winpos", "treewid", kFirstRunTreeWidth));
     centralWidget()->layout()->activate();
     Splitter1->setSizes({tree, std::max(1, Splitter1->width() - Splitter1->handleWidth() - tree)});
 
@@ -228,8 +272,8 @@ void TFrmMain::SaveWindowState() {
     // Only the normal-state geometry is kept, so that it survives a run
     // that ended maximised.
     if (state == 0) {
-        ini.WriteInteger("winpos", "left", x());
-        ini.WriteInteger("winpos", "top", y());
+        ini.WriteInteger("winpos", "left", geometry().x());
+        ini.WriteInteger("winpos", "top", geometry().y());
         ini.WriteInteger("winpos", "width", width());
         ini.WriteInteger("winpos", "height", height());
     }
@@ -251,7 +295,7 @@ void TFrmMain::LastPillars(uint8_t out[4]) const {
 
 void TFrmMain::BtnPaiClick() {
     chartReady = false;
-    if (!engine_) return;
+    if (!engine_ || !BtnPai->isEnabled()) return;
     if (!panelA_->ReadPanel(inputA) || !panelB_->ReadPanel(inputB)) return;
     if (inputA.male == inputB.male &&
         !Messages().Ask(this,
@@ -260,12 +304,11 @@ void TFrmMain::BtnPaiClick() {
         return;
     OfferSaveEdited();
 
+    const ScreenBefore before(*Redtbazi, *ImgBaZi);
     {
         const ProgramWrite write(*Redtbazi);
         ShowPlainReport(*Redtbazi, DisplayText(QStringLiteral("婚配运算中..............")));
     }
-    currentCase.a = CasePersonFrom(inputA);
-    currentCase.b = CasePersonFrom(inputB);
     engine_->showReport = 1;
     // A disabled button hands its focus on to the next control, "存新",
     // where the next Space or Enter would store a case; the report view is
@@ -275,10 +318,16 @@ void TFrmMain::BtnPaiClick() {
     const bool ok = engine_->ComputeCouple(inputA, inputB);
     BtnPai->setEnabled(true);
     if (!ok) {
-        Messages().Notice(this, QString::fromStdString(engine_->errorText), QStringLiteral("错误"),
+        // The couple on screen stays the one computed last, report and picture.
+        before.PutBack(*Redtbazi, *ImgBaZi);
+        const QString person = engine_->FailedPerson() == 0 ? QStringLiteral("甲命：") : QStringLiteral("乙命：");
+        Messages().Notice(this, person + QString::fromStdString(engine_->errorText), QStringLiteral("错误"),
                           MessageIcon::Error);
         return;
     }
+    // Only a couple that could be computed is the case on screen.
+    currentCase.a = CasePersonFrom(inputA);
+    currentCase.b = CasePersonFrom(inputB);
     ShowEngineResult();
     engine_->LastPillars(lastPillars);
     chartReady = true;

@@ -13,6 +13,7 @@
 
 #include "cases/MDataBase.h"
 #include "cases/case_groups.h"
+#include "cases/deleted_cases.h"
 #include "cases/store/case_record.h"
 #include "cases/search_criteria.h"
 #include "engine/symbols/records.h"
@@ -81,6 +82,7 @@ public:
     void TmEditCaseClick();        // "编辑命例"
     void MoveCaseTo(int categoryPosition, const QString& category);  // "移动到" ▸ category
     void TmDeleteCaseClick();      // "删除命例"
+    void TmUndoDeleteClick();      // "撤销删除": the last deleted case or category back
     void TmAddClassClick();        // "增加类别"
     void TmRenameClassClick();     // "修改类名"
     void TmDeleteClassClick();     // "删除类别"
@@ -94,6 +96,8 @@ public:
     void TmExportClick();          // "导出历史记录"
     void TmClearClick();           // "清除历史记录"
     void TmZeOuClick();            // "择偶排行": partners for the person of the 甲命 panel
+    // A partner chosen in the ranking: that person into 乙命, the couple computed.
+    void ComputeWithPartner(int number, int side);
     // ---- end of the case library
 
 protected:
@@ -130,6 +134,7 @@ private:
     void TmSetClick();       // "排盘设置"
     void TmEndInfoClick();   // "命稿结尾信息"
     void TmHelpClick();      // "软件帮助"
+    void TmAboutClick();     // "关于"
     // ---- end of the menus
 
     // ---- The display script (display_script_command.cpp): its menu group
@@ -154,10 +159,17 @@ private:
     // The saved case's stored report into the emptied view; false when it
     // has none (or it cannot be read) and the report is to be computed.
     bool LoadSavedReport();
+    // Keeps what a delete took for "撤销删除" (none: forgets every delete).
+    void RememberDeleted(DeletedGroup group);
+    void ForgetDeleted();
+    // Removes a case node, and its category when that is left empty.
+    void RemoveCaseNode(const QModelIndex& node);
     // As "新建": the view emptied, no saved case and no chart on screen.
     void LeaveSavedCase();
     // "存旧" in blue while a saved case is on screen, else "存新" in black.
     void ShowSaveButtonAs(bool savedCase);
+    // The window title names the saved case on screen: "张伟—李娜 - 澄岚八字合婚V1.0".
+    void ShowCaseInTitle();
     // currentCase, when the saved case on screen is the record n.
     CaseRecord* CaseOnScreen(int number);
     // A new category name typed into an input box, trimmed and checked;
@@ -167,8 +179,10 @@ private:
     // ("" when there is nothing to back up) and the copy itself.
     std::string PlanBackup() const;
     bool BackUp(const std::string& folder);
-    // After the library was cleared or replaced: the program must restart.
-    void CloseAfterLibraryChange(const QString& notice, const std::string& backupFolder);
+    // After the library was cleared or replaced: the new one shown in place.
+    void ReloadAfterLibraryChange(const QString& notice, const std::string& backupFolder);
+    // The tree of the live cases among the first 300 record numbers, as at start.
+    void ShowFirstCases();
     // ---- end of the case library
 
     std::string programFolder_;
@@ -189,6 +203,8 @@ private:
     int savedCaseNumber = -1;
     std::string savedCaseFile;
     SearchCriteria searchCriteria{};
+    DeletedCases deleted_;
+    QAction* undoDelete_;
     QMenu* PopMingLi;
     QMenu* moveMenu_;
     QToolButton* SbtoSave;

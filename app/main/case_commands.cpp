@@ -12,6 +12,7 @@
 #include "app/library/case_tree.h"
 #include "app/library/case_tree_model.h"
 #include "cases/case_groups.h"
+#include "cases/couple_name.h"
 #include "widgets/long_work.h"
 #include "widgets/messages/message_box.h"
 #include "app/report/report_script.h"
@@ -35,7 +36,7 @@ const QString kHint = QStringLiteral("提示");
 QString ReportFileName(int number) { return QStringLiteral("bazi_f/%1.rtf").arg(number); }
 QString CaseFileName(int number) { return QStringLiteral("dat/bazi%1.dat").arg(number / kRecordsPerFile); }
 
-QString NameOf(const CasePerson& person) { return QString::fromStdString(gbk::ReadField(person.name)); }
+QString CoupleText(const CaseRecord& record) { return QString::fromStdString(CoupleName(record)); }
 
 }  // namespace
 
@@ -78,13 +79,14 @@ void TFrmMain::SaveCase() {
 }
 
 void TFrmMain::SaveOverSavedCase() {
-    if (!Messages().Ask(this, QStringLiteral("要修改“%1”这条记录吗？").arg(Typed(NameOf(currentCase.a))), kHint,
+    if (!Messages().Ask(this, QStringLiteral("要修改“%1”这条记录吗？").arg(Typed(CoupleText(currentCase))), kHint,
                         MessageIcon::Information))
         return;
     // The record first: a library replaced by another program is not written into.
     if (!StoreWritten(this, store_, store_.WriteCase(savedCaseNumber, currentCase), CaseFileName(savedCaseNumber)))
         return;
     treeModel_->SetCase(savedCaseNumber, currentCase);
+    ShowCaseInTitle();
     if (!WriteReportFile(*Redtbazi, savedCaseFile)) {
         ReportNotWritten(this, ReportFileName(savedCaseNumber));
         return;
@@ -193,10 +195,12 @@ void TFrmMain::TmEditCaseClick() {
     if (dialog.exec() != QDialog::Accepted) return;
     const CaseRecord& edited = dialog.Record();
     if (!StoreWritten(this, store_, store_.WriteCase(number, edited), CaseFileName(number))) return;
-    // The dialog changes person A and the note; a later "存旧" keeps them.
+    // The dialog changes both persons and the note; a later "存旧" keeps them.
     if (CaseRecord* onScreen = CaseOnScreen(number)) {
         onScreen->a = edited.a;
+        onScreen->b = edited.b;
         std::memcpy(onScreen->note, edited.note, sizeof edited.note);
+        ShowCaseInTitle();
     }
     if (treeModel_->FindCase(number).isValid()) {
         treeModel_->SetCase(number, edited);
@@ -225,7 +229,7 @@ void TFrmMain::TmDeleteCaseClick() {
         return;
     }
     const QModelIndex node = SelectedNode(*Tree);
-    const QString name = node.data().toString().section(u' ', 0, 0);
+    const QString name = node.data().toString().section(u' ', 0, 0);  // the couple's names
     if (!Messages().Ask(this, QStringLiteral("确定要删除“") + Typed(name) + QStringLiteral("”这个命例吗？"),
                         QStringLiteral("注意"), MessageIcon::Warning, false))
         return;
@@ -233,9 +237,51 @@ void TFrmMain::TmDeleteCaseClick() {
     if (onScreen && !Messages().Ask(this, QStringLiteral("确定要删除当前正在查看的命例吗？"), kHint,
                                     MessageIcon::Warning))
         return;
+    // What is deleted is kept for "撤销删除", its report with it.
+    DeletedCase kept{number, {}, std::nullopt};
+    store_.ReadCase(number, kept.record);
+    const std::string reportFile = onScreen ? savedCaseFile : store_.ReportFile(number);
+    if (std::string bytes; fileutil::ReadAll(reportFile, bytes)) kept.report = std::move(bytes);
     if (!StoreWritten(this, store_, store_.DeleteCase(number), CaseFileName(number))) return;
-    filecopy::RemoveFile(onScreen ? savedCaseFile : store_.ReportFile(number));
-    treeModel_->Remove(node);
+    RememberDeleted({std::move(kept)});
+    filecopy::RemoveFile(reportFile);
+    RemoveCaseNode(node);
     // The slot is gone: a later save must not write into it.
     if (onScreen) LeaveSavedCase();
+}
+
+void TFrmMain::RemoveCaseNode(const QModelIndex& node) {
+    const QPersistentModelIndex category = node.parent();
+    treeModel_->Remove(node);
+    // A category is shown for its cases: one left empty goes with its last case.
+    if (category.isValid() && treeModel_->CasesOf(category).empty()) treeModel_->Remove(category);
+}
+
+void TFrmMain::RememberDeleted(DeletedGroup group) {
+    deleted_.Remember(std::move(group));
+    undoDelete_->setEnabled(!deleted_.Empty());
+}
+
+// The library was replaced or cleared: the deleted cases belonged to the old one.
+void TFrmMain::ForgetDeleted() {
+    deleted_.Clear();
+    undoDelete_->setEnabled(false);
+}
+
+void TFrmMain::TmUndoDeleteClick() {
+    if (deleted_.Empty()) return;
+    bool complete = true;
+    const std::vector<RestoredCase> restored = RestoreDeleted(store_, deleted_.TakeLast(), complete);
+    undoDelete_->setEnabled(!deleted_.Empty());
+    StoreWritten(this, store_, complete, CaseFileName(0));
+    QModelIndex last;
+    for (const RestoredCase& back : restored) {
+        const QModelIndex category =
+            treeModel_->AddCategory(QString::fromStdString(gbk::ReadField(back.record.category)));
+        last = treeModel_->AddCase(category, back.record, back.number);
+    }
+    if (!last.isValid()) return;
+    Tree->expand(last.parent());
+    Tree->setCurrentIndex(last);
+    Tree->scrollTo(last);
 }

@@ -15,6 +15,9 @@
 #include "app/library/case_tree_model.h"
 #include "widgets/script/display_script.h"
 #include "widgets/menu_items.h"
+#include "widgets/screen/palette_colours.h"
+#include "widgets/messages/message_box.h"
+#include "cases/couple_name.h"
 
 namespace {
 
@@ -69,6 +72,7 @@ void TFrmMain::BuildCaseMenus(QMenu* file) {
     KeepAsTyped(moveMenu_);  // its items are the user's categories
     AddMenuItems(PopMingLi, this, {
         {"TmDeleteCase", "删除命例(&D)", &TFrmMain::TmDeleteCaseClick},
+        {"TmUndoDelete", "撤销删除(&U)", &TFrmMain::TmUndoDeleteClick},
         {},
         {"TmAddClass", "增加类别(&A)", &TFrmMain::TmAddClassClick},
         {"TmRenameClass", "修改类名(&R)", &TFrmMain::TmRenameClassClick},
@@ -93,6 +97,13 @@ void TFrmMain::BuildCaseMenus(QMenu* file) {
     SetStandardKeys(remove, QKeySequence::Delete, QKeySequence(Qt::Key_Delete));
     remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     Tree->addAction(remove);
+    // Ctrl+Z in the tree takes the last delete back (in the report view it
+    // undoes typing).
+    undoDelete_ = findChild<QAction*>(QStringLiteral("TmUndoDelete"));
+    SetStandardKeys(undoDelete_, QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoDelete_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    undoDelete_->setEnabled(false);
+    Tree->addAction(undoDelete_);
 
     // Long case labels scroll sideways instead of being cut short.
     Tree->header()->setStretchLastSection(false);
@@ -128,9 +139,17 @@ QWidget* TFrmMain::BuildCaseButtons() {
 
 void TFrmMain::ShowSaveButtonAs(bool savedCase) {
     ShowProgramText(SbtoSave, savedCase ? QStringLiteral("存旧") : QStringLiteral("存新"));
+    // Blue for a saved case, else the button's own text colour.
     QPalette palette = SbtoSave->palette();
-    palette.setColor(QPalette::ButtonText, savedCase ? QColor(0, 0, 255) : QColor(0, 0, 0));
+    palette.setColor(QPalette::ButtonText, savedCase ? ReadableOn(palette, Qt::blue)
+                                                      : this->palette().color(QPalette::ButtonText));
     SbtoSave->setPalette(palette);
+    ShowCaseInTitle();
+}
+
+void TFrmMain::ShowCaseInTitle() {
+    const QString couple = savedCaseMode ? QString::fromStdString(CoupleName(currentCase)) : QString();
+    setWindowTitle(couple.isEmpty() ? kAppTitle : couple + QStringLiteral(" - ") + kAppTitle);
 }
 
 void TFrmMain::TreeContextMenu(const QPoint& position) {

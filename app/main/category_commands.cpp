@@ -93,10 +93,17 @@ void TFrmMain::TmDeleteClassClick() {
         return;
     const std::vector<int>& cases = treeModel_->CasesOf(node);
     bool deleted = false;
+    DeletedGroup kept;  // for "撤销删除"; the report files stay where they are
     {
         LongWork work(this, QStringLiteral("正在删除类别……"), LongWork::Cancel::NotOffered);
-        work.RunInWorker([&] { deleted = store_.DeleteCases(cases); });
+        work.RunInWorker([&] {
+            store_.ReadCases(cases, [&](int number, const CaseRecord& record) {
+                kept.push_back({number, record, std::nullopt});
+            });
+            deleted = store_.DeleteCases(cases);
+        });
     }
+    RememberDeleted(std::move(kept));
     const bool caseOnScreen = std::ranges::find(cases, savedCaseNumber) != cases.end() && CaseOnScreen(savedCaseNumber);
     StoreWritten(this, store_, deleted, kCaseFiles);
     treeModel_->Remove(node);

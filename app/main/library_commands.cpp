@@ -1,8 +1,8 @@
 // The main window's whole-library commands of the menu "文件(&F)":
 // "导入历史记录", "导出历史记录" and "清除历史记录". Clearing and importing
 // destroy the library on disk: a copy of it is taken first (see
-// cases/store_backup.h), and the window closes afterwards, because the store is
-// only opened at start.
+// cases/store_backup.h), and the window then shows the new library in place:
+// the tree reloaded and the category list naming its categories.
 #include <QDir>
 #include <QFileDialog>
 #include <ctime>
@@ -10,6 +10,8 @@
 #include "widgets/script/display_script.h"
 #include "app/main/TFrmMain.h"
 #include "cases/store_backup.h"
+#include "cases/stored_categories.h"
+#include "widgets/messages/write_failure.h"
 #include "widgets/long_work.h"
 #include "widgets/messages/message_box.h"
 
@@ -52,11 +54,19 @@ bool TFrmMain::BackUp(const std::string& folder) {
     return false;
 }
 
-void TFrmMain::CloseAfterLibraryChange(const QString& notice, const std::string& backupFolder) {
-    // Nothing on screen belongs to the new library: closing offers no save.
+void TFrmMain::ReloadAfterLibraryChange(const QString& notice, const std::string& backupFolder) {
+    // Nothing on screen belongs to the new library.
     LeaveSavedCase();
+    ForgetDeleted();
+    store_.Open(programFolder_, 0);
+    bool listed = true;
+    {
+        LongWork work(this, QStringLiteral("正在读取历史记录……"), LongWork::Cancel::NotOffered);
+        work.RunInWorker([&] { listed = ListCategories(*settings_, StoredCategories(store_)); });
+    }
+    ShowFirstCases();
     Messages().Plain(this, notice + BackupLine(QStringLiteral("原有的历史记录已备份到"), backupFolder));
-    close();
+    Written(this, listed, kSettingsFileName);
 }
 
 void TFrmMain::TmImportClick() {
@@ -101,7 +111,7 @@ void TFrmMain::TmImportClick() {
                           MessageIcon::Error);
         return;
     }
-    CloseAfterLibraryChange(QStringLiteral("成功导入，请重启软件！"), backup);
+    ReloadAfterLibraryChange(QStringLiteral("成功导入！"), backup);
 }
 
 void TFrmMain::TmExportClick() {
@@ -158,7 +168,7 @@ void TFrmMain::TmClearClick() {
         Messages().Notice(this, LibraryInUse(store_.OtherWriter()), QStringLiteral("提示"), MessageIcon::Warning);
         return;
     }
-    CloseAfterLibraryChange(cleared ? QStringLiteral("清除完成,请重启软件。")
-                                    : QStringLiteral("清除时有文件未能删除，请重启软件后检查历史记录。"),
-                            backup);
+    ReloadAfterLibraryChange(cleared ? QStringLiteral("清除完成。")
+                                     : QStringLiteral("清除时有文件未能删除，请检查历史记录。"),
+                             backup);
 }

@@ -1,5 +1,6 @@
 // Marivo: a desktop program for four-pillar marriage matching.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QDir>
 
@@ -13,8 +14,24 @@
 
 namespace {
 
+// Whether the arguments ask only for --help or --version, which are
+// answered without a display.
+bool AsksForInformation(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--help" || arg == "-h" || arg == "--help-all" || arg == "--version" || arg == "-v") return true;
+    }
+    return false;
+}
+
+// The name and version that --help, --version and the window's 关于 show.
+void Describe() {
+    QCoreApplication::setApplicationName(kAppTitle);
+    QCoreApplication::setApplicationVersion(QStringLiteral(MARIVO_VERSION));
+}
+
 // The window's own options: --help and --version.
-void ParseCommandLine(const QApplication& app) {
+void ParseCommandLine(const QCoreApplication& app) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Marivo（%1）：八字合婚。").arg(kAppTitle));
     parser.addHelpOption();
@@ -31,10 +48,14 @@ void ParseCommandLine(const QApplication& app) {
 
 int main(int argc, char** argv) {
     if (AsksForPdf(argc, argv)) return RunPdfCommand(argc, argv);
+    if (AsksForInformation(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        Describe();
+        ParseCommandLine(core);  // prints and exits
+    }
     UseChineseLocale();  // before the application reads the system locale
     QApplication app(argc, argv);
-    QApplication::setApplicationName(kAppTitle);
-    QApplication::setApplicationVersion(QStringLiteral(MARIVO_VERSION));
+    Describe();
     QApplication::setDesktopFileName(QStringLiteral(MARIVO_APP_ID));
     InstallFontSubstitutes();
     InstallQtChineseTranslation();  // without it Qt's buttons and dialogs stay English

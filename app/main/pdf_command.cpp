@@ -81,7 +81,7 @@ int RunPdfCommand(int argc, char** argv) {
     const ChartSettings chartSettings = ChartSettingsFile(request.folder).Read();
     const auto couple = ChartCouple(persons[0], persons[1], chartSettings,
                                     AbroadPlacesFor(request.folder, persons[0], persons[1]));
-    if (!couple) return Fail(2, FailureText(couple.error()));
+    if (!couple) return Fail(2, FailureText(couple.error().chart));
     const CoupleReport made = ReportOfCouple(*couple, chartSettings, EndInfoLines(request.folder, chartSettings));
     // The report view as the window would show it, with the stored font, in
     // the stored display script.

@@ -15,6 +15,7 @@
 #include "engine/base/ini_file.h"
 #include "widgets/paste_guard.h"
 #include "widgets/gbk_input_limit.h"
+#include "widgets/screen/palette_colours.h"
 
 TFrmEndfo::TFrmEndfo(const std::string& programFolder, IniFile& settings, QWidget* parent)
     : QDialog(parent), textFile_(fileutil::Join(programFolder, "dat/EndInfo.txt")), settings_(settings) {
@@ -26,7 +27,7 @@ TFrmEndfo::TFrmEndfo(const std::string& programFolder, IniFile& settings, QWidge
 
 void TFrmEndfo::BuildControls() {
     auto* heading = new QLabel(QStringLiteral("命稿尾部信息"), this);
-    heading->setStyleSheet(QStringLiteral("color: #0000FF;"));
+    SetTextColour(*heading, Qt::blue);
     Memo1 = Named(new QPlainTextEdit(this), "Memo1");
     GuardPaste(*Memo1);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -11,6 +11,7 @@
 #include "widgets/dialog_controls.h"
 #include "widgets/messages/message_box.h"
 #include "widgets/number_input.h"
+#include "widgets/screen/palette_colours.h"
 #include "engine/symbols/symbols.h"
 
 namespace {
@@ -62,7 +63,7 @@ TFrmSetYong::TFrmSetYong(const UsefulGodSettings& a, const UsefulGodSettings& b,
     FillTab(1);
 
     auto* note = new QLabel(QStringLiteral("重设以上参数将改变软件的判断。"), this);
-    note->setStyleSheet(QStringLiteral("color: #0000FF;"));
+    SetTextColour(*note, Qt::blue);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(note);
     bottom->addStretch();

@@ -14,6 +14,7 @@
 
 #include "widgets/dialog_controls.h"
 #include "widgets/fonts.h"
+#include "widgets/screen/palette_colours.h"
 
 namespace {
 
@@ -72,9 +73,7 @@ void FontColorDialog::BuildControls() {
     LabFontWarning = Named(new QLabel(QStringLiteral("此字体的汉字不是字母的两倍宽，命稿的排盘各列将对不齐。"), this),
                            "LabFontWarning");
     LabFontWarning->setWordWrap(true);
-    QPalette warning = LabFontWarning->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
-    LabFontWarning->setPalette(warning);
+    SetTextColour(*LabFontWarning, QColor(0xC0, 0, 0));
     CboStyle = Named(new QComboBox(this), "CboStyle");
     for (const char* style : kStyles) CboStyle->addItem(QString::fromUtf8(style));
     CboSize = Named(new QComboBox(this), "CboSize");
@@ -91,7 +90,9 @@ void FontColorDialog::BuildControls() {
     auto* effectsLayout = new QVBoxLayout(effects);
     effectsLayout->addWidget(ChkStrikeOut);
     effectsLayout->addWidget(ChkUnderline);
-    effectsLayout->addWidget(new QLabel(QStringLiteral("颜色(&C):"), effects));
+    auto* colourLabel = new QLabel(QStringLiteral("颜色(&C):"), effects);
+    colourLabel->setBuddy(CboColour);  // Alt+C opens the colours; the label shows no "&"
+    effectsLayout->addWidget(colourLabel);
     effectsLayout->addWidget(CboColour);
 
     auto* sampleBox = new QGroupBox(QStringLiteral("示例"), this);

@@ -29,7 +29,7 @@ QMenu* BuildReportPopup(QTextEdit& view) {
     QAction* undo = AddItem(menu, "TmUndo", "撤销(&U)", [v] { v->undo(); });
     menu->addSeparator();
     QAction* copy = AddItem(menu, "TmCopy", "复制(&C)", [v] { v->copy(); });
-    QAction* paste = AddItem(menu, "TmPaste", "粘帖(&V)", [v] { v->paste(); });
+    QAction* paste = AddItem(menu, "TmPaste", "粘贴(&V)", [v] { v->paste(); });
     QAction* cut = AddItem(menu, "TmCut", "剪切(&T)", [v] { v->cut(); });
     QAction* remove = AddItem(menu, "TmDelete", "删除(&D)", [v] { v->textCursor().removeSelectedText(); });
     AddItem(menu, "TmSelectAll", "全选(&L)", [v] { v->selectAll(); });

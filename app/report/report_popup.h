@@ -1,5 +1,5 @@
 // The report view's popup menu PopupRdtsend: editing ("撤销", "复制",
-// "粘帖", "剪切", "删除", "全选"), "设置选中文本", and the report files
+// "粘贴", "剪切", "删除", "全选"), "设置选中文本", and the report files
 // ("导入命稿", "另存为", "打印", "导出PDF"). None of its items touches the
 // chart or the case on screen; edits set the view's modified flag.
 #pragma once

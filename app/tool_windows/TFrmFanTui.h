@@ -1,8 +1,9 @@
 // "从八字反求出生日期": the reverse pillar search. The user picks the stem and
 // branch of the year, month, day and hour pillars and a start year; "反推"
 // checks that the pillars can stand together and writes the first birth
-// moment at or after the start year that carries them into the memo, which
-// keeps the results of every search made while the dialog is open.
+// moment from 1 January of the start year that carries them, as the span of
+// minutes of that day, into the memo, which keeps the results of every
+// search made while the dialog is open.
 #pragma once
 
 #include <QDialog>
@@ -11,6 +12,7 @@
 
 #include "engine/calendar/CYiDate.h"
 #include "engine/chart/pillars.h"
+#include "tools/reverse_search.h"
 
 class QComboBox;
 class QLineEdit;
@@ -40,7 +42,7 @@ private:
 
     CYiDate cal_;
     FourPillars pillars_{};          // the pillars last checked
-    std::optional<CalDate> found_;  // the moment last found
+    std::optional<reverse::MatchSpan> found_;  // the span last found
 
     QComboBox* cbotian[4];
     QComboBox* cbodi[4];

@@ -39,6 +39,7 @@ TFrmHanZi::TFrmHanZi(const std::string& programFolder, QWidget* parent)
     setObjectName(QStringLiteral("FrmHanZi"));
     setWindowTitle(QStringLiteral("姓名与五行"));
     BuildControls();
+    LedtName->setFocus();
     if (!fileutil::ReadableFile(strokeFile_))
         Messages().Notice(this, QString::fromUtf8(strokes::kStrokeFileMissing), kAppTitle, MessageIcon::Warning);
 }
@@ -74,6 +75,9 @@ void TFrmHanZi::BuildControls() {
 
     connect(grids, &QPushButton::clicked, this, &TFrmHanZi::BtowgClick);
     connect(word, &QPushButton::clicked, this, &TFrmHanZi::BtoWordClick);
+    // Enter in a box runs its button; the name is what one types first.
+    connect(LedtName, &QLineEdit::returnPressed, this, &TFrmHanZi::BtowgClick);
+    connect(LedtWord, &QLineEdit::returnPressed, this, &TFrmHanZi::BtoWordClick);
     connect(search, &QPushButton::clicked, this, &TFrmHanZi::BtoSearchClick);
 
     auto* layout = new QGridLayout(this);

@@ -10,6 +10,7 @@
 
 #include "widgets/script/display_script.h"
 #include "widgets/fonts.h"
+#include "widgets/screen/palette_colours.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ QLabel* SwitchLabel(QWidget* parent, const char* name, const QString& text) {
     QFont font = label->font();
     font.setUnderline(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: #0000ff"));
+    SetTextColour(*label, Qt::blue);
     return label;
 }
 

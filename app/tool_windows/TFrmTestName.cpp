@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -118,14 +117,4 @@ void TFrmTestName::ShowState() {
     const QString result = DisplayText(QStringLiteral("你姓:")) + Surname(name);
     ShowProgramText(Panel1, result);
     Messages().Notice(this, result, QStringLiteral("猜中"), MessageIcon::Information);
-}
-
-// Escape answers "没有" while the game runs, as a cancel button does; after
-// the result it closes the window.
-void TFrmTestName::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && BtnNo->isEnabled()) {
-        BtnNo->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

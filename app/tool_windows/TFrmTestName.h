@@ -20,9 +20,6 @@ public:
     void BtnNoClick();     // "没有"
     void BtnAgainClick();  // "重来"
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void BuildControls();
     // Shows the table on show, or the result once the game is over.

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -170,8 +171,11 @@ TFrmWnl::TFrmWnl(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("澄岚万年历(1900-2050年)"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
+    // The pale yellow sheet with its own dark text, whatever the desktop's
+    // palette: a dark theme's near-white labels would vanish on it.
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kPaleYellow);
+    colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
     setAutoFillBackground(true);
     BuildControls();
@@ -219,6 +223,7 @@ void TFrmWnl::BuildControls() {
 
     connect(UdYear, &UpDownButtons::Clicked, this, &TFrmWnl::UdYearClick);
     connect(EdtYear, &QLineEdit::returnPressed, this, &TFrmWnl::EdtYearEnter);
+    EdtYear->installEventFilter(this);
     for (QComboBox* box : {cbom, cbod, cbos, cbomin})
         connect(box, &QComboBox::currentIndexChanged, this, &TFrmWnl::Redraw);
     connect(chkjq, &QCheckBox::toggled, this, &TFrmWnl::Redraw);
@@ -317,6 +322,18 @@ void TFrmWnl::EdtYearEnter() {
     }
     Messages().Notice(this, kYearRange, QStringLiteral("错误"), MessageIcon::Error);
     EdtYear->setFocus();
+}
+
+// A year typed and left with Tab or a click counts as entered with Enter,
+// so that the box never says what the sheet does not show.
+bool TFrmWnl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EdtYear && event->type() == QEvent::FocusOut &&
+        EdtYear->text() != QString::number(shown_.year)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason)
+            EdtYearEnter();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFrmWnl::ShowMonthStart(int year, int month) {

@@ -38,6 +38,10 @@ public:
     void SbtnnowClick();  // "当前时间"
     void Img1Click(int x, int y);  // left button on the sheet, in its design pixels
 
+protected:
+    // A year left with Tab or a click is entered as with Enter.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildControls();
     // Puts a moment into the boxes without redrawing.

@@ -1,8 +1,9 @@
 // The calendar: Julian day numbers with the Julian/Gregorian switch of 1582,
 // the Chinese lunar calendar with leap months, the 24 solar terms and solar
-// time, for the astronomical years −849 to 2100. Inside 1900–2050 the lunar
-// months and the term moments come from stored tables; outside they are
-// computed from a lunation series and a term series.
+// time, for the astronomical years −849 to 2100. The term moments are
+// stored to the minute for every year. The lunar months are stored as the
+// calendars issued them from AD 1 on (inside 1900–2050 in the word tables);
+// before AD 1 they are computed from a lunation series.
 #pragma once
 
 #include <string>
@@ -39,9 +40,11 @@ public:
     // which = 1: the 节 of that Gregorian month, 0: its 中气; returns the
     // term's 节 or 中气 number and its moment in `when`.
     int SolarTermOfMonth(int year, int month, int which, CalDate& when) const;
+    // The old series for the day of year of a term (its fraction the time of
+    // day); the engine reads the stored moments instead.
     double TermDayOfYear(int year, int term) const;
     // The moment of term 1..24 of a year (0 and 25 reach into the years
-    // beside it): the stored minute inside 1900–2050, else the series.
+    // beside it), to the minute.
     void TermMoment(int year, int term, CalDate& when) const;
     // mode 1 true solar time, mode 2 local mean time, from standard time of 120° E.
     void ToSolarTime(double longitude, CalDate& t, int mode) const;
@@ -49,11 +52,10 @@ public:
 private:
     struct TermDay {
         int term;
-        double dayOfYear;  // day of year plus the fraction of the day
-        int month, day;  // month 0 is the December before, 13 the January after
+        CalDate when;
+        int month;  // when's month counted from the asked year: 0 the December before, 13 the January after
     };
     TermDay TermDayOf(int year, int term) const;
-    static void MomentOf(int year, const TermDay& t, CalDate& when);
     static bool IsStoredTermYear(int year);
     static void StoredTerm(int year, int month, bool jie, CalDate& when);
     bool SearchLunarDate(const CalDate& lunar, CalDate& solar, bool leap, std::string& message) const;

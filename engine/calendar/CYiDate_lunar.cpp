@@ -1,14 +1,16 @@
 // The Chinese lunar calendar. Inside 1900–2050 a solar day or a lunar day is
-// converted by one lookup in the stored tables; outside, the lunar day comes
-// from a series of mean new moons with the main periodic terms, and the month
-// number from the count of lunations since −849-01-21 and the stored table of
-// leap months.
+// converted by one lookup in the stored word tables; from AD 1 to 2100
+// otherwise, through the stored list of the months the calendars issued.
+// Before AD 1 the lunar day comes from a series of mean new moons with the
+// main periodic terms, and the month number from the count of lunations since
+// −849-01-21 and the stored table of leap months.
 #include <array>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/calendar/CYiDate.h"
 #include "engine/calendar/calendar_math.h"
+#include "engine/calendar/issued_months.h"
 #include "engine/base/int_math.h"
 #include "engine/calendar/tables/calendar_tables.h"
 
@@ -56,6 +58,10 @@ bool StepToNextMonth(CalDate& lunar, bool leap) {
         lunar.year += 1;
     }
     return false;
+}
+
+int JulianDayNumber(const CYiDate& cal, const CalDate& date) {
+    return static_cast<int>(std::floor(cal.DateToJulianDay({date.year, date.month, date.day, 12, 0})));
 }
 
 // Rounds to the nearest integer, taking the lower one on a tie.
@@ -165,6 +171,12 @@ bool CYiDate::SolarToLunar(const CalDate& solar, CalDate& lunar) const {
         }
         return leap;
     }
+    if (const issued::LunarMonth* m = issued::MonthHolding(JulianDayNumber(*this, solar))) {
+        lunar.year = static_cast<int16_t>(m->year);
+        lunar.month = static_cast<int16_t>(m->number);
+        lunar.day = static_cast<int16_t>(JulianDayNumber(*this, solar) - m->firstDay + 1);
+        return m->leap;
+    }
     int m = LunarMonthOf(solar.year, solar.month, solar.day);
     leap = m < 0;
     if (leap) m = -m;
@@ -229,16 +241,30 @@ bool CYiDate::LunarToSolar(const CalDate& lunar, CalDate& solar, bool leap, std:
         solar.day = static_cast<int16_t>(day);
         return true;
     }
-    return SearchLunarDate(lunar, solar, leap, message);
-}
-
-// Outside the stored years: start from an estimate a little before the date
-// and step one day at a time until the lunar date matches.
-bool CYiDate::SearchLunarDate(const CalDate& lunar, CalDate& solar, bool leap, std::string& message) const {
     if (leap && LeapMonthOfYear(lunar.year) == 0) {
         message = "此年没有闰月";
         return false;
     }
+    if (const issued::LunarMonth* m = issued::MonthOf(lunar.year, lunar.month, leap)) {
+        if (lunar.day > m->length) {
+            message = "不存在这个日期";
+            return false;
+        }
+        JulianDayToDate(m->firstDay + lunar.day - 1 - 0.5, solar);
+        solar.hour = lunar.hour;
+        solar.minute = lunar.minute;
+        return true;
+    }
+    if (lunar.year >= 1) {
+        message = "不存在这个日期";
+        return false;
+    }
+    return SearchLunarDate(lunar, solar, leap, message);
+}
+
+// Before AD 1: start from an estimate a little before the date and step one
+// day at a time until the lunar date matches.
+bool CYiDate::SearchLunarDate(const CalDate& lunar, CalDate& solar, bool leap, std::string& message) const {
     CalDate start = lunar;
     if (start.day > 28) start.day = 28;
     // The lunar numbers read as a solar date may fall in the ten days the

@@ -32,11 +32,14 @@ bool ParseDegrees(const std::string& text, float low, float high, float& value) 
 // Whether GBK holds every character of the text (records and files are GBK).
 bool FitsGbk(const std::string& text) { return gbk::ToUtf8(gbk::FromUtf8(text)) == text; }
 
+// The most places an ambiguous name lists.
+constexpr std::size_t kMostListed = 12;
+
 // "未知", or a place of the place file or abroad by any name
-// placesearch::Named takes ("浙江省-杭州市", "梁平区", "纽约",
-// "America/New_York"): sets the record's indexes and place text and points
-// `chosen` at the place. False with `error` set for an ambiguous name,
-// false alone for an unknown one.
+// placesearch::Resolve takes ("浙江省-杭州市", "梁平区", "广州", "北京",
+// "纽约", "New York", "America/New_York"): sets the record's indexes and
+// place text and points `chosen` at the place. False with `error` set for an
+// ambiguous name, false alone for an unknown one.
 bool ParsePlace(const std::string& text, const IniDocument& placeFile, BirthData& b, const placesearch::Place*& chosen,
                 std::vector<placesearch::Place>& all, std::string& error) {
     chosen = nullptr;
@@ -45,11 +48,10 @@ bool ParsePlace(const std::string& text, const IniDocument& placeFile, BirthData
     gbk::WriteField(b.place, places::kNoPlaceText);
     if (text == places::kNoPlaceText) return true;
     all = placesearch::AllPlaces(placeFile);
-    const std::vector<const placesearch::Place*> found = placesearch::Named(all, text);
+    const std::vector<const placesearch::Place*> found = placesearch::Resolve(all, text, kMostListed);
     if (found.size() > 1) {
         std::string names;
-        for (const placesearch::Place* p : found)
-            names += (names.empty() ? "" : "、") + std::string(places::kProvinces[p->province]) + "-" + p->name;
+        for (const placesearch::Place* p : found) names += (names.empty() ? "" : "、") + placesearch::Recorded(*p);
         error = "place \"" + text + "\" 不明确，可以是：" + names;
         return false;
     }
@@ -57,9 +59,15 @@ bool ParsePlace(const std::string& text, const IniDocument& placeFile, BirthData
     const placesearch::Place& p = *found.front();
     b.province = static_cast<int16_t>(p.province);
     b.city = static_cast<int16_t>(p.city);
-    gbk::WriteField(b.place, std::string(places::kProvinces[p.province]) + "-" + p.name);
+    gbk::WriteField(b.place, placesearch::Recorded(p));
     chosen = &p;
     return true;
+}
+
+// Whether the text is one of the place's own names (as placesearch::Named
+// takes them), so that nothing else was taken for it.
+bool IsNameOf(const placesearch::Place& place, const std::string& text) {
+    return text == place.name || text == place.cityAlone || text == place.zone || text == placesearch::Recorded(place);
 }
 
 }  // namespace
@@ -94,7 +102,7 @@ bool ParseTime(const std::string& text, CalDate& date) {
 }
 
 bool ParseSpec(const std::string& spec, int person, const IniDocument& placeFile, BirthData& b,
-               std::string& error) {
+               std::string& error, std::string* placeTaken) {
     b = BirthData{};
     b.person = static_cast<uint8_t>(person);
     b.male = person == 0 ? 1 : 0;
@@ -144,6 +152,8 @@ bool ParseSpec(const std::string& spec, int person, const IniDocument& placeFile
         } else if (key == "place") {
             ok = ParsePlace(value, placeFile, b, chosen, allPlaces, error);
             if (!ok && !error.empty()) return false;
+            if (ok && placeTaken && chosen && !IsNameOf(*chosen, value))
+                *placeTaken = "place \"" + value + "\" 取作 " + placesearch::Recorded(*chosen);
         } else {
             error = "没有这个键 \"" + key + "\"";
             return false;

@@ -35,6 +35,32 @@ Fit FitOf(std::string_view text, const std::string& query) {
 
 Fit Better(Fit a, Fit b) { return a > b ? a : b; }
 
+// A name without its closing 市, 省, 区 or 县: "广州市" and "广州" both read "广州".
+std::string_view Short(std::string_view name) {
+    for (std::string_view suffix : {"市", "省", "区", "县"})
+        if (name.size() > suffix.size() && name.ends_with(suffix)) return name.substr(0, name.size() - suffix.size());
+    return name;
+}
+
+std::vector<const Place*> ByShortName(const std::vector<Place>& places, std::string_view name) {
+    const std::string_view wanted = Short(name);
+    std::vector<const Place*> found;
+    for (const Place& p : places) {
+        const bool provinceNamed = p.city == 0 && Short(places::kProvinces[p.province]) == wanted;
+        if (provinceNamed || Short(p.name) == wanted || (!p.cityAlone.empty() && Short(p.cityAlone) == wanted))
+            found.push_back(&p);
+    }
+    return found;
+}
+
+std::vector<const Place*> ByZoneCity(const std::vector<Place>& places, std::string_view name) {
+    const std::string wanted = Folded(name);
+    std::vector<const Place*> found;
+    for (const Place& p : places)
+        if (!p.zone.empty() && Folded(ZoneCity(p.zone)) == wanted) found.push_back(&p);
+    return found;
+}
+
 }  // namespace
 
 std::vector<Place> AllPlaces(const IniDocument& placeFile) {
@@ -77,10 +103,19 @@ std::vector<const Place*> Named(const std::vector<Place>& places, std::string_vi
     std::vector<const Place*> found;
     if (name.empty()) return found;
     for (const Place& p : places) {
-        const std::string recorded = std::string(places::kProvinces[p.province]) + "-" + p.name;
-        if (p.name == name || p.cityAlone == name || p.zone == name || recorded == name) found.push_back(&p);
+        if (p.name == name || p.cityAlone == name || p.zone == name || Recorded(p) == name) found.push_back(&p);
     }
     return found;
 }
+
+std::vector<const Place*> Resolve(const std::vector<Place>& places, std::string_view name, std::size_t limit) {
+    std::vector<const Place*> found = Named(places, name);
+    if (found.empty() && !name.empty()) found = ByShortName(places, name);
+    if (found.empty() && !name.empty()) found = ByZoneCity(places, name);
+    if (found.empty()) found = Find(places, name, limit);
+    return found;
+}
+
+std::string Recorded(const Place& place) { return std::string(places::kProvinces[place.province]) + "-" + place.name; }
 
 }  // namespace placesearch

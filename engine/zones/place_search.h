@@ -37,4 +37,16 @@ std::vector<const Place*> Find(const std::vector<Place>& places, std::string_vie
 // ("America/New_York"). Several when the name is ambiguous.
 std::vector<const Place*> Named(const std::vector<Place>& places, std::string_view name);
 
+// The places a name as people say it denotes, read from the strictest way
+// to the loosest, the first way that finds anything winning: exactly
+// (Named); by its short name, a city or province without its 市, 省, 区 or
+// 县 ("广州", "北京市" — a province stands for its first city, as a birth
+// panel offers it when the province is picked); by the English name of a
+// zone's city ("New York", "tokyo"); and last as the search box finds it
+// (Find), at most `limit`. Several places when the name is ambiguous.
+std::vector<const Place*> Resolve(const std::vector<Place>& places, std::string_view name, std::size_t limit);
+
+// A place as a birth record writes it: "北京市-东城区", "海外-美国 纽约".
+std::string Recorded(const Place& place);
+
 }  // namespace placesearch

@@ -1,4 +1,4 @@
-// The computed lunar calendar (outside 1900–2050) walked day by day: the
+// The lunar calendar outside 1900–2050 walked day by day: the
 // lunar day goes up by one or a new month begins at day 1 after 29 or 30
 // days; months follow 1 … 12, with the leap month right after its own month
 // exactly when the leap-month table has it.
@@ -60,8 +60,11 @@ std::string Ranges(const std::set<int>& years) {
 // The lunation series cannot number every year coherently, whatever the
 // leap-month table holds: from 850 to 255 BC, when the year began in autumn
 // or winter, the months that begin in the solar year after a leap month are
-// counted as if they came before it, and so are single months where the
-// calendars moved the start of the year (AD 9, 24, 238, 241).
+// counted as if they came before it. From 15 December of 1 BC on the
+// calendars as issued take over, and the series had begun that month a day
+// earlier (1 BC). Two issued years themselves skip a month number: lunar
+// AD 8 ends with its 11th month, when the year was made to begin a month
+// early (AD 9), and 237 has no 3rd month, renamed the 4th.
 TEST(CalendarCoherence, ComputedYearsBeforeTheStoredOnes) {
     EXPECT_EQ(Ranges(IncoherentYears(-849, 1899)),
               "-848..-847, -839..-836, -834..-833, -831..-830, -828..-825, -823..-822, -820..-817, -815..-814, "
@@ -83,7 +86,7 @@ TEST(CalendarCoherence, ComputedYearsBeforeTheStoredOnes) {
               "-353..-350, -348..-347, -345..-344, -342..-339, -337..-336, -334..-331, -329..-328, -326..-325, "
               "-323..-320, -318..-317, -315..-312, -310..-309, -307..-306, -304..-301, -299..-298, -296..-295, "
               "-293..-290, -288..-287, -285..-282, -280..-279, -277..-274, -272..-271, -269..-268, -266..-263, "
-              "-261..-260, -258..-254, 9, 24, 238, 241");
+              "-261..-260, -258..-254, 0, 9, 237");
 }
 
 TEST(CalendarCoherence, ComputedYearsAfterTheStoredOnes) {

@@ -37,7 +37,7 @@ TEST(CalendarLunar, LeapMonthTable) {
     EXPECT_EQ(caltab::kLeapMonths[-848 - caltab::kFirstYear], '3');
     int leapYears = 0;
     for (unsigned char b : caltab::kLeapMonths) leapYears += b != 0;
-    EXPECT_EQ(leapYears, 1084);
+    EXPECT_EQ(leapYears, 1086);
 }
 
 TEST(CalendarLunar, SolarToLunarCases) {
@@ -52,6 +52,13 @@ TEST(CalendarLunar, SolarToLunarCases) {
         {D(2033, 12, 22), D(2033, 11, 1), true},
         {D(1900, 1, 1), D(1899, 12, 1), false},
         {D(2050, 12, 31), D(2050, 11, 18), false},
+        // 1933's leap 5th month has 30 days; the 6th month begins on 23 July
+        {D(1933, 7, 22), D(1933, 5, 30), true},
+        {D(1933, 7, 23), D(1933, 6, 1), false},
+        // the issued calendars outside 1900–2050, and the series before AD 1
+        {D(1645, 2, 17), D(1645, 1, 21), false},
+        {D(1, 1, 1), D(0, 11, 18), false},
+        {D(0, 12, 14), D(0, 11, 1), false},
     };
     for (const Case& c : cases) {
         CalDate lunar;
@@ -73,6 +80,8 @@ TEST(CalendarLunar, LunarToSolarCases) {
         // Gregorian reform dropped (1582-10-05 … 14)
         {D(1582, 10, 4), false, D(1582, 10, 29)}, {D(1582, 10, 5, 12, 0), false, D(1582, 10, 30, 12, 0)},
         {D(1582, 10, 14), false, D(1582, 11, 8)}, {D(1582, 10, 15), false, D(1582, 11, 9)},
+        {D(1933, 5, 30), true, D(1933, 7, 22)},  {D(1933, 6, 1), false, D(1933, 7, 23)},
+        {D(237, 4, 1), false, D(237, 4, 12)},    {D(8, 1, 1), true, D(8, 2, 25)},
     };
     for (const Case& c : cases) {
         CalDate solar;
@@ -90,6 +99,10 @@ TEST(CalendarLunar, LunarDatesThatDoNotExist) {
         {D(2000, 1, 31), false, "不存在这个日期,请重新输入！"},
         {D(2000, 13, 1), false, "不存在这个日期,请重新输入！"},
         {D(1801, 3, 1), true, "此年没有闰月"},
+        {D(1933, 6, 30), false, "不存在这个日期,请重新输入！"},  // 29 days since the leap 5th has 30
+        {D(1800, 5, 1), true, "不存在这个日期"},  // 1800 has a leap month, but the 4th
+        {D(1800, 2, 30), false, "不存在这个日期"},  // a 29-day month
+        {D(237, 3, 1), false, "不存在这个日期"},   // renamed the 4th
     };
     for (const Case& c : cases) {
         CalDate solar;

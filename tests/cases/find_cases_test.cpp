@@ -1,4 +1,5 @@
-// Searching the store: each condition alone and together, on person A only.
+// Searching the store: each condition alone and together. A case is a
+// couple: it is found when one of its persons passes every person's condition.
 #include "store_folder.h"
 
 namespace {
@@ -7,18 +8,22 @@ class FindCasesTest : public StoreFolderTest {
 protected:
     void SetUp() override {
         StoreFolderTest::SetUp();
-        struct Row { const char* name; const char* category; int16_t year; bool male; int16_t province; };
+        struct Row { const char* name; const char* partner; const char* category; int16_t year; bool male; int16_t province; };
         const Row rows[] = {
-            {"张三", "同事", 1980, true, 10},     // 0
-            {"李四", "同学", 1981, false, 10},    // 1
-            {"张小三", "老同事", 1979, true, 3},  // 2
-            {"王五", "同事", 1980, false, 3},     // 3
-            {"张三", "亲戚", 0, true, 34},        // 4: born 1 BC
-            {"Ann", "ABC", 1980, false, 0},       // 5
+            {"张三", "林娜", "同事", 1980, true, 10},     // 0
+            {"李四", "周强", "同学", 1981, false, 10},    // 1
+            {"张小三", "王芳", "老同事", 1979, true, 3},  // 2
+            {"王五", "赵六", "同事", 1980, false, 3},     // 3
+            {"张三", "陈红", "亲戚", 0, true, 34},        // 4: born 1 BC
+            {"Ann", "Bob", "ABC", 1980, false, 0},        // 5
         };
         for (const Row& r : rows) {
             CaseRecord c = MakeCase(r.name, r.category, r.year, r.male, r.province);
-            gbk::WriteField(c.b.name, "张三");  // person B never takes part
+            // 乙命: the other sex, born 1992 in province 20.
+            gbk::WriteField(c.b.name, r.partner);
+            c.b.male = r.male ? 0 : 1;
+            c.b.year = 1992;
+            c.b.province = 20;
             store_.AddCase(c);
         }
         store_.DeleteCase(3);
@@ -61,6 +66,8 @@ TEST_F(FindCasesTest, EachConditionAlone) {
     female.sex = 0;
     SearchCriteria province;
     province.province = 3;
+    SearchCriteria partnersProvince;
+    partnersProvince.province = 20;
     SearchCriteria nameOff = Name("李四", 0);  // a name that is switched off is not used
 
     struct Case { const char* what; SearchCriteria criteria; std::vector<int> found; };
@@ -71,16 +78,19 @@ TEST_F(FindCasesTest, EachConditionAlone) {
         {"contains", Name("张三", 1), {0, 4}},
         {"whole name", Name("张三", 2), {0, 4}},
         {"whole name, not a prefix", Name("张", 2), {}},
-        {"B is not searched", Name("乙", 1), {}},
+        {"乙命's name", Name("林娜", 2), {0}},
+        {"乙命's name in part", Name("强", 1), {1}},
         {"bytes, so letter case counts", Name("ann", 1), {}},
         {"category contains", Category("同事", 1), {0, 2}},
         {"category whole", Category("同事", 2), {0}},
-        {"male", male, {0, 2, 4}},
-        {"female", female, {1, 5}},
+        {"male: every couple has one", male, {0, 1, 2, 4, 5}},
+        {"female", female, {0, 1, 2, 4, 5}},
         {"years 1980 to 1980", Years(1980, 1980), {0, 5}},
         {"years 1979 to 1980", Years(1979, 1980), {0, 2, 5}},
         {"1 BC is year 0", Years(0, 0), {4}},
+        {"乙命's year", Years(1992, 1992), {0, 1, 2, 4, 5}},
         {"province", province, {2}},
+        {"乙命's province", partnersProvince, {0, 1, 2, 4, 5}},
     };
     for (const Case& c : cases) EXPECT_EQ(Find(c.criteria), c.found) << c.what;
 }
@@ -95,6 +105,21 @@ TEST_F(FindCasesTest, ConditionsTogether) {
     EXPECT_EQ(Find(c), (std::vector<int>{0, 2}));
     c.province = 3;
     EXPECT_EQ(Find(c), (std::vector<int>{2}));
+}
+
+// The person's conditions hold for one and the same person: 林娜 is a
+// woman, so 林娜 and "male" together find nothing, though 张三 of her
+// couple is a man.
+TEST_F(FindCasesTest, OnePersonPassesEveryPersonsCondition) {
+    SearchCriteria c = Name("林娜", 2);
+    c.sexOn = 1;
+    c.sex = 1;
+    EXPECT_EQ(Find(c), (std::vector<int>{}));
+    c.sex = 0;
+    EXPECT_EQ(Find(c), (std::vector<int>{0}));
+    c.yearsOn = 1;
+    c.yearFrom = c.yearTo = 1980;  // 张三's year, not hers
+    EXPECT_EQ(Find(c), (std::vector<int>{}));
 }
 
 TEST_F(FindCasesTest, ContainsMatchesWholeCharactersOnly) {

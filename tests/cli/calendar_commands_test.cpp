@@ -82,10 +82,14 @@ TEST(CalendarCommands, InvalidInputGivesTheCalendarsMessage) {
 TEST(CalendarCommands, ReverseFindsTheFirstMomentOfFourPillars) {
     struct Case { const char* args; int status; const char* out; };
     const Case cases[] = {
-        {"reverse 甲子 丙寅 戊午 壬子 --from 1900", 0, "1924-02-09 00:05\n"},
-        {"reverse 甲子 丙寅 戊午 壬子 --from -120", 0, "-0117-02-26 00:05\n"},
+        {"reverse 甲子 丙寅 戊午 壬子 --from 1900", 0, "1924-02-08 23:00–1924-02-09 00:59\n"},
+        {"reverse 甲子 丙寅 戊午 壬子 --from -120", 0, "-0117-02-25 23:00–-0117-02-26 00:59\n"},
+        // 惊蛰 1992 at 15:52 cuts the 申 hour
+        {"reverse 壬申 壬寅 庚辰 甲申 --from 1992", 0, "1992-03-05 15:00–15:51\n"},
+        // the start year counts from 1 January, before its 立春
+        {"reverse 己亥 丁丑 壬寅 丙午 --from 1900", 0, "1900-01-29 11:00–12:59\n"},
         // a moment of the 1988 summer time, with the clock time of then
-        {"reverse 戊辰 戊午 丁巳 乙巳 --from 1988", 0, "1988-07-01 10:05 夏令时钟表 1988-07-01 11:05\n"},
+        {"reverse 戊辰 戊午 丁巳 乙巳 --from 1988", 0, "1988-07-01 09:00–10:59 夏令时钟表 1988-07-01 10:00–11:59\n"},
         // the default start year is 1950; the only matches lie before it
         {"reverse 甲子 丙寅 戊午 壬子", 1, "没有符合的八字，改变起始年反推，或许可以找到。\n"},
         {"reverse 甲丑 戊寅 戊午 壬子", 2, "不存在这个年柱！\n"},
@@ -104,12 +108,13 @@ TEST(CalendarCommands, ReverseFindsTheFirstMomentOfFourPillars) {
     }
     CliRun all = Cli("reverse 甲子 丙寅 戊午 壬子 --all");
     EXPECT_EQ(all.status, 0);
-    EXPECT_EQ(all.out.substr(0, 17), "-0837-02-26 00:05");
-    EXPECT_EQ(all.out.substr(all.out.size() - 17), "1924-02-09 00:05\n");
+    const std::string first = "-0837-02-25 23:00–-0837-02-26 00:59\n", last = "1924-02-08 23:00–1924-02-09 00:59\n";
+    EXPECT_EQ(all.out.substr(0, first.size()), first);
+    EXPECT_EQ(all.out.substr(all.out.size() - last.size()), last);
     // with a start year the listing begins there
     CliRun fromBc = Cli("reverse 甲子 丙寅 戊午 壬子 --all --from -120");
     EXPECT_EQ(fromBc.status, 0);
-    EXPECT_EQ(fromBc.out.substr(0, 18), "-0117-02-26 00:05\n");
-    EXPECT_EQ(Cli("reverse 甲子 丙寅 戊午 壬子 --all --from 1900").out, "1924-02-09 00:05\n");
+    EXPECT_EQ(fromBc.out.substr(0, 43), "-0117-02-25 23:00–-0117-02-26 00:59\n-0057");
+    EXPECT_EQ(Cli("reverse 甲子 丙寅 戊午 壬子 --all --from 1900").out, last);
     EXPECT_EQ(Cli("reverse 甲子 丙寅 戊午 壬子 --from 1925 --all").status, 1);
 }

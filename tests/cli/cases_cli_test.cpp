@@ -99,7 +99,9 @@ TEST_F(CasesCliTest, FindTakesEveryCondition) {
         {"--name 张", 0, {"0", "2"}},
         {"--name 张三 --name-exact", 0, {"0"}},
         {"--name-exact --name 张", 1, {}},
-        {"--category 同 --sex 女", 0, {"2"}},
+        {"--category 同 --sex 女", 0, {"0", "2"}},  // 乙 of case 0 is a woman
+        {"--name 乙 --name-exact", 0, {"0", "2"}},  // 乙命's name is searched too
+        {"--name 乙 --years 1992 1992 --sex 男", 0, {"2"}},  // one person meets all three
         {"--category 同事 --category-exact --years 1980 1989", 0, {"2"}},
         {"--years -1 -1", 1, {}},  // the deleted case is never found
         {"--province 10 --sex 男", 0, {"0"}},

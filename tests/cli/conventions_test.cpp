@@ -58,13 +58,17 @@ TEST(CliConventions, OptionValuesMayFollowAnEqualsSign) {
 TEST(CliConventions, WrongArgumentsGiveTheUsageLineAndStatusTwo) {
     struct Case { const char* args; const char* message; };
     const Case cases[] = {
-        {"", "用法：marivo-cli <命令> [参数]\n"},
-        {"nosuchcommand", "用法：marivo-cli <命令> [参数]\n"},
-        {"day 2000-01-01 12:00 extra", "用法：marivo-cli day YYYY-MM-DD [HH:MM] [--lunar [--leap]] [--clock local|standard] [--script hans|hant-tw|hant-hk]\n"},
+        {"", "澄岚八字合婚的命令行"},  // the usage of --help
+        {"nosuchcommand", "marivo-cli: 未知命令 \"nosuchcommand\"\n"},
+        {"--nosuchoption", "marivo-cli: 未知选项 \"--nosuchoption\"\n"},
+        {"terms 1984 --xml", "marivo-cli: 未知选项 \"--xml\"\n用法：marivo-cli terms"},
+        {"cases --bogus", "marivo-cli: 未知选项 \"--bogus\"\n用法：marivo-cli cases"},  // before its sub-command
+        {"cases find --bogus", "marivo-cli: 未知选项 \"--bogus\"\n用法：marivo-cli cases"},
+        {"day 2000-01-01 12:00 extra", "marivo-cli: 多余的参数 \"extra\"\n用法：marivo-cli day YYYY-MM-DD [HH:MM] [--lunar [--leap]] [--clock local|standard] [--script hans|hant-tw|hant-hk]\n"},
         {"days 2000-01-01 2000-01-02 --time", "用法：marivo-cli days FROM TO [--time HH:MM] [--json] [--script hans|hant-tw|hant-hk]\n"},
-        {"terms 1984 --xml", "用法：marivo-cli terms YEAR [--json] [--script hans|hant-tw|hant-hk]\n"},
         {"terms 1984 --script hant", "用法：marivo-cli terms YEAR [--json] [--script hans|hant-tw|hant-hk]\n"},
     };
+    EXPECT_EQ(RunCli("").err, RunCli("--help").out);  // without a command: the whole usage
     for (const Case& c : cases) {
         CliRun r = RunCli(c.args);
         EXPECT_EQ(r.status, 2) << c.args;

@@ -114,6 +114,46 @@ TEST(CoupleCommand, PlaceAbroadByNameOrZone) {
     EXPECT_NE(own.out.find(",经度:西经75度0分,纬度:北纬40度43分。\n"), std::string::npos) << own.err;
 }
 
+// Places by the names people say, as the window's 查 finds them; the place
+// taken for another name is named on stderr.
+TEST(CoupleCommand, PlaceByTheNamesPeopleSay) {
+    const struct {
+        const char* place;
+        const char* shown;  // the report's birthplace
+        const char* note;   // stderr
+    } cases[] = {
+        {"广州市", "广东省-广州市", ""},
+        {"广州", "广东省-广州市", "--a: place \"广州\" 取作 广东省-广州市\n"},
+        {"北京", "北京市-东城区", "--a: place \"北京\" 取作 北京市-东城区\n"},
+        {"北京市", "北京市-东城区", "--a: place \"北京市\" 取作 北京市-东城区\n"},
+        {"香港", "香港-中西区", "--a: place \"香港\" 取作 香港-中西区\n"},
+        {"纽约", "美国 纽约", ""},  // the city's own name
+        {"New York", "美国 纽约", "--a: place \"New York\" 取作 海外-美国 纽约\n"},
+        {"york", "美国 纽约", "--a: place \"york\" 取作 海外-美国 纽约\n"},
+        {"Tokyo", "日本 东京", "--a: place \"Tokyo\" 取作 海外-日本 东京\n"},
+    };
+    for (const auto& c : cases) {
+        CliRun r = Couple("--a 'name=张三,date=1985-07-16,time=10:30,place=" + std::string(c.place) + "' " + kB);
+        ASSERT_EQ(r.status, 0) << c.place << ": " << r.err;
+        EXPECT_NE(r.out.find(std::string("命主姓名:张三  出生地:") + c.shown), std::string::npos) << c.place;
+        EXPECT_EQ(r.err, c.note) << c.place;
+    }
+}
+
+// The JSON's index is the report's, in whole points; the score it was cut from has a name of its own.
+TEST(CoupleCommand, JsonIndexIsTheReportsWholePoints) {
+    CliRun r = Couple(kA + " " + kB + " --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::size_t at = std::string("{\"marriageIndex\":").size();
+    const int index = std::stoi(r.out.substr(at));
+    EXPECT_NE(r.out.find("婚配指数：" + std::to_string(index) + "分"), std::string::npos);
+    const std::size_t score = r.out.find(",\"marriageScore\":");
+    ASSERT_NE(score, std::string::npos);
+    const double exact = std::stod(r.out.substr(score + 17));
+    EXPECT_EQ(static_cast<int>(exact), index);
+    EXPECT_EQ(r.out.substr(at, std::to_string(index).size() + 1), std::to_string(index) + ",");
+}
+
 TEST(CoupleCommand, BadInputSaysWhatIsWrong) {
     struct Case {
         std::string args;
@@ -136,11 +176,13 @@ TEST(CoupleCommand, BadInputSaysWhatIsWrong) {
         {"--a 'name=김철수,date=1985-01-01,time=10:00' " + kB, "--a: 无效的 name \"김철수\"\n"},
         {"--a 'date=1985-01-01,time=10:00,place=火星-基地' " + kB, "--a: 无效的 place \"火星-基地\"\n"},
         {"--a 'date=1985-01-01,time=10:00,place=福建省-月球' " + kB, "--a: 无效的 place \"福建省-月球\"\n"},
-        {"--a 'date=1985-01-01,time=10:00,place=york' " + kB, "--a: 无效的 place \"york\"\n"},
         // A name of two places: both are named, to be written in full.
         {"--a 'date=1985-01-01,time=10:00,place=连江县' " + kB,
          "--a: place \"连江县\" 不明确，可以是：福建省-连江县、台湾省-连江县\n"},
-        {kA + " " + kB + " --dir /nonexistent", "couple: /nonexistent 不是程序文件夹（其中没有 dat 文件夹）\n"},
+        {kA + " " + kB + " --dir /nonexistent", "couple: /nonexistent 这个文件夹不存在\n"},
+        {kA + " " + kB + " --dir /", "couple: / 不是程序文件夹（其中没有 dat 文件夹）\n"},
+        {"--a 'date=1985-01-01,time=10:00,place=朝阳' " + kB,
+         "--a: place \"朝阳\" 不明确，可以是：北京市-朝阳区、辽宁省-朝阳市、辽宁省-朝阳县\n"},
     };
     for (const Case& c : cases) {
         CliRun r = Couple(c.args);

@@ -100,7 +100,7 @@ TEST_F(MatchCommandTest, BadInput) {
         {"--json --csv", 2, "用法：marivo-cli match"},
         {"--top 0", 2, "--top: 无效的数目 \"0\""},
         {"--min-index 100", 2, "--min-index: 无效的指数 \"100\"（0到99）"},
-        {"--frobnicate", 2, "用法：marivo-cli match"},
+        {"--frobnicate", 2, "marivo-cli: 未知选项 \"--frobnicate\"\n用法：marivo-cli match"},
     };
     for (const Case& c : cases) {
         CliRun r = Match(c.args);
@@ -110,7 +110,12 @@ TEST_F(MatchCommandTest, BadInput) {
     CliRun r = RunCli("match --a 'date=1984-04-31,time=09:40' --dir " + ShellQuoted(Folder()));
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "不存在这个日期\n");
+    // A folder that does not exist is named as such, an empty library as empty.
     r = RunCli("match " + kChosen + " --dir " + ShellQuoted(root_.Path("none")));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "match: " + root_.Path("none") + " 这个文件夹不存在\n");
+    std::filesystem::create_directories(root_.Path("empty/dat"));
+    r = RunCli("match " + kChosen + " --dir " + ShellQuoted(root_.Path("empty")));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "案例库中没有案例\n");
 }

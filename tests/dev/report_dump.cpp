@@ -145,7 +145,7 @@ int main() {
         auto couple = ChartCouple(persons[0], persons[1], settings,
                                   AbroadPlacesFor(folder, persons[0], persons[1]));
         if (!couple) {
-            out << "error: " << FailureText(couple.error()) << '\n';
+            out << "error: " << FailureText(couple.error().chart) << '\n';
             continue;
         }
         out << "inputs untouched: " << (std::memcmp(&inputA, &persons[0], sizeof inputA) == 0 &&

@@ -88,4 +88,28 @@ TEST(BirthSpec, FaultsAreNamed) {
     }
 }
 
+TEST(BirthSpec, APlaceTakenForAnotherNameIsNamed) {
+    const struct {
+        const char* place;
+        const char* taken;  // "" when the name was the place's own
+        const char* error;  // "" when accepted
+    } cases[] = {
+        {"广东省-广州市", "", ""},
+        {"广州", "place \"广州\" 取作 广东省-广州市", ""},
+        {"北京", "place \"北京\" 取作 北京市-东城区", ""},
+        {"New York", "place \"New York\" 取作 海外-美国 纽约", ""},
+        {"朝阳", "", "place \"朝阳\" 不明确，可以是：北京市-朝阳区、辽宁省-朝阳市、辽宁省-朝阳县"},
+        {"火星基地", "", "无效的 place \"火星基地\""},
+    };
+    for (const auto& c : cases) {
+        BirthData b;
+        std::string error, taken;
+        const bool ok = ParseSpec(std::string("date=1985-07-16,time=10:30,place=") + c.place, 0, Places(), b, error,
+                                  &taken);
+        EXPECT_EQ(ok, std::string(c.error).empty()) << c.place;
+        EXPECT_EQ(error, c.error) << c.place;
+        EXPECT_EQ(taken, c.taken) << c.place;
+    }
+}
+
 }  // namespace

@@ -74,7 +74,7 @@ public:
         if (localClockOverride) settings_.localClock = *localClockOverride;
         auto couple = ChartCouple(a, b, settings_, AbroadPlacesFor(folder_, a, b));
         if (!couple) {
-            errorText = FailureText(couple.error());
+            errorText = FailureText(couple.error().chart);
             return false;
         }
         couple_ = std::move(*couple);

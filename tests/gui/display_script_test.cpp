@@ -20,6 +20,7 @@
 
 #include "app/case_dialogs/TFrmFenLei.h"
 #include "app/main/HelpViewer.h"
+#include "app/case_dialogs/TFrmZeOu.h"
 #include "app/main/TFrmMain.h"
 #include "app/report/report_view_files.h"
 #include "app/tool_windows/TFrmPingYu.h"
@@ -133,7 +134,6 @@ private slots:
             {"TmEndInfo", {}},
             {"TmFont", {}},
             {"TmFind", {}},
-            {"TmZeOu", {}},
         };
         for (const Dialog& dialog : dialogs) {
             QString left = QStringLiteral("not shown");
@@ -145,6 +145,12 @@ private slots:
             w.Get<QAction>(dialog.item)->trigger();
             QVERIFY2(left.isEmpty(), qPrintable(QString::fromLatin1(dialog.item) + QStringLiteral(": ") + left));
         }
+        // The partner ranking, which stays beside the main window.
+        w.Get<QAction>("TmZeOu")->trigger();
+        auto* ranking = w.window->findChild<TFrmZeOu*>();
+        QVERIFY(ranking && ranking->isVisible());
+        QCOMPARE(SimplifiedLeft(ranking), QString());
+        ranking->close();
         // The useful-god dialog, from its button.
         QString left = QStringLiteral("not shown");
         WhenModal<QDialog>([&](QDialog* d) {

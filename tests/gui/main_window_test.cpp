@@ -220,9 +220,11 @@ private slots:
         QCOMPARE(b.city, int16_t(2));
         QCOMPARE(gbk::ReadField(b.place),
                  "北京市-" + w.folder.Places().ReadSection("北京市").at(2));
-        // The couple on screen holds both persons.
-        QCOMPARE(gbk::ReadField(w.window.CurrentCase().a.name), std::string("张三"));
-        QCOMPARE(gbk::ReadField(w.window.CurrentCase().b.place), gbk::ReadField(b.place));
+        // 1982 has no leap 11th month: the message names 乙命, and a couple that
+        // could not be computed does not become the couple on screen.
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(messages.shown[0].text.startsWith(QStringLiteral("乙命：")));
+        QCOMPARE(gbk::ReadField(w.window.CurrentCase().a.name), std::string());
     }
 
     void noPlaceAndYearsBeforeChrist() {
@@ -332,14 +334,15 @@ private slots:
         w.EnterCouple();
         w.Compute();
         QVERIFY(w.window.ChartReady());
-        w.Enter("", QStringLiteral("张三"), "1981", 2, 30, 8, 30, true, 0, 0);  // no 30 February
+        const QString report = w.View()->toPlainText();
+        w.Enter("", QStringLiteral("张三"), "1981", 2, 30, 8, 30, true, 0, 0);  // no 30 February: no day chosen
         w.Compute();
         QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown[0].text, QString::fromStdString(w.window.Engine()->errorText));
-        QVERIFY(!messages.shown[0].text.isEmpty());
+        QCOMPARE(messages.shown[0].text, QStringLiteral("甲命：") + QString::fromStdString(w.window.Engine()->errorText));
+        QVERIFY(!w.window.Engine()->errorText.empty());
         QCOMPARE(messages.shown[0].caption, QStringLiteral("错误"));
         QCOMPARE(messages.shown[0].icon, MessageIcon::Error);
-        QCOMPARE(w.View()->toPlainText(), QStringLiteral("婚配运算中.............."));
+        QCOMPARE(w.View()->toPlainText(), report);  // the couple computed last, not a half-updated screen
         QVERIFY(!w.window.ChartReady());
         QVERIFY(w.Get<QPushButton>("BtnPai")->isEnabled());
         QCOMPARE(gbk::ReadField(w.window.CurrentCase().a.name), std::string("张三"));

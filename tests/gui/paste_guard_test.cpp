@@ -1,7 +1,8 @@
 // Pasting into the multi-line text boxes with an empty clipboard (a fresh X
 // session, or the program that copied has quit): nothing is pasted, nothing
 // crashes; with data on the clipboard pasting works as always. Also where a
-// window saved far off every screen reopens.
+// window saved far off every screen or larger than it reopens, and where a
+// popup opens so that it stays on the screen.
 #include <QClipboard>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -10,6 +11,7 @@
 #include "app/options/TFrmEndfo.h"
 #include "app/main/TFrmMain.h"
 #include "app/main/window_placement.h"
+#include "widgets/screen/screen_fit.h"
 #include "app/case_dialogs/TFrmFenLei.h"
 #include "gui_fixture.h"
 
@@ -64,22 +66,45 @@ private slots:
         QCOMPARE(report->toPlainText(), QStringLiteral("贴"));
     }
 
+    // The saved inner area; the frame adds 4 px at the sides and below and a
+    // 32 px title bar above.
     void windowSavedOffEveryScreenComesBack_data() {
-        QTest::addColumn<QPoint>("saved");
-        QTest::addColumn<QPoint>("opened");
-        QTest::newRow("on the screen") << QPoint(10, 10) << QPoint(10, 10);
-        QTest::newRow("partly off the right edge") << QPoint(1700, 50) << QPoint(1700, 50);
-        QTest::newRow("far right") << QPoint(30000, 50) << QPoint(1520, 50);
-        QTest::newRow("far below") << QPoint(100, 9000) << QPoint(100, 780);
-        QTest::newRow("far up and left") << QPoint(-5000, -5000) << QPoint(0, 0);
-        QTest::newRow("title bar above the screen") << QPoint(100, -20) << QPoint(100, 0);
-        QTest::newRow("on the second screen") << QPoint(2000, 100) << QPoint(2000, 100);
+        QTest::addColumn<QRect>("saved");
+        QTest::addColumn<QRect>("opened");
+        QTest::newRow("on the screen") << QRect(10, 40, 400, 300) << QRect(10, 40, 400, 300);
+        QTest::newRow("partly off the right edge") << QRect(1700, 50, 400, 300) << QRect(1516, 50, 400, 300);
+        QTest::newRow("far right") << QRect(30000, 50, 400, 300) << QRect(1516, 50, 400, 300);
+        QTest::newRow("far below") << QRect(100, 9000, 400, 300) << QRect(100, 776, 400, 300);
+        QTest::newRow("far up and left") << QRect(-5000, -5000, 400, 300) << QRect(4, 32, 400, 300);
+        QTest::newRow("title bar above the screen") << QRect(100, 10, 400, 300) << QRect(100, 32, 400, 300);
+        QTest::newRow("on the second screen") << QRect(2000, 100, 400, 300) << QRect(2000, 100, 400, 300);
+        // 2× scaling: a 1920 × 1080 screen is 960 × 540, its panel taking 30.
+        QTest::newRow("first run at 2x") << QRect(10, 10, 1120, 660) << QRect(4, 32, 952, 474);
+        QTest::newRow("saved larger than the screen") << QRect(0, 0, 2400, 1400) << QRect(4, 32, 1912, 1044);
     }
-    void windowSavedOffEveryScreenComesBack() {
-        QFETCH(QPoint, saved);
+    // The place-search popup (240 × 300) opens below its button (20 px
+    // high), above it near the screen's foot, and never past a side.
+    void popupStaysOnTheScreen_data() {
+        QTest::addColumn<QRect>("button");
+        QTest::addColumn<QPoint>("opened");
+        QTest::newRow("room below") << QRect(100, 100, 20, 20) << QPoint(100, 120);
+        QTest::newRow("at the foot: above") << QRect(100, 1000, 20, 20) << QPoint(100, 700);
+        QTest::newRow("at the right edge") << QRect(1900, 100, 20, 20) << QPoint(1680, 120);
+        QTest::newRow("left of the screen") << QRect(-30, 100, 20, 20) << QPoint(0, 120);
+    }
+    void popupStaysOnTheScreen() {
+        QFETCH(QRect, button);
         QFETCH(QPoint, opened);
-        const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
-        QCOMPARE(OnScreenPosition(saved, QSize(400, 300), screens), opened);
+        QCOMPARE(PopupPosition(button, QSize(240, 300), QRect(0, 0, 1920, 1050)), opened);
+    }
+
+    void windowSavedOffEveryScreenComesBack() {
+        QFETCH(QRect, saved);
+        QFETCH(QRect, opened);
+        const bool scaled = QString::fromLatin1(QTest::currentDataTag()) == QStringLiteral("first run at 2x");
+        const QList<QRect> screens = scaled ? QList<QRect>{QRect(0, 0, 960, 510)}
+                                            : QList<QRect>{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+        QCOMPARE(FittedGeometry(saved, screens), opened);
     }
 };
 

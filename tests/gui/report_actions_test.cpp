@@ -177,7 +177,7 @@ private slots:
         QStringList items;
         for (QAction* action : w.Get<QMenu>("PopupRdtsend")->actions())
             items << (action->isSeparator() ? QStringLiteral("—") : action->text());
-        QCOMPARE(items, QString::fromUtf8("撤销(&U) — 复制(&C) 粘帖(&V) 剪切(&T) 删除(&D) 全选(&L) — 设置选中文本(&F) — "
+        QCOMPARE(items, QString::fromUtf8("撤销(&U) — 复制(&C) 粘贴(&V) 剪切(&T) 删除(&D) 全选(&L) — 设置选中文本(&F) — "
                                           "导入命稿(&I) 另存为(&A) 打印(&P) 导出PDF(&E)")
                             .split(u' '));
     }
@@ -653,7 +653,7 @@ private slots:
             for (QAction* a : w.Get<QMenu>(menu)->actions()) items << (a->isSeparator() ? QStringLiteral("—") : a->text());
             return items.join(u' ');
         };
-        QCOMPARE(texts("MenuFile"), QStringLiteral("保存八字(&S) 另存为(&A) 导出PDF(&E) 打印(&P) — 导入历史记录(&I) "
+        QCOMPARE(texts("MenuFile"), QStringLiteral("测算(&T) — 保存八字(&S) 另存为(&A) 导出PDF(&E) 打印(&P) — 导入历史记录(&I) "
                                                    "导出历史记录(&O) 清除历史记录(&C) — 择偶排行(&R) — 退出(&X)"));
         QCOMPARE(texts("MenuKnowledge"), QStringLiteral("八字断语(&B) 河洛图像(&H) 相关知识(&X)"));
         QCOMPARE(texts("MenuTools"),
@@ -661,7 +661,7 @@ private slots:
         QCOMPARE(texts("MenuOptions"), QStringLiteral("命稿设置(&M) 排盘设置(&P) 命稿结尾信息(&E) — "
                                                       "简体中文(&J) 繁體中文（台灣）(&T) 繁體中文（香港）(&H)"));
         QCOMPARE(texts("MenuReportLooks"), QStringLiteral("默认(&D) 字体设置(&F) 背景色设置(&B)"));
-        QCOMPARE(texts("MenuHelp"), QStringLiteral("软件帮助(&H)"));
+        QCOMPARE(texts("MenuHelp"), QStringLiteral("软件帮助(&H) — 关于(&A)"));
         // Each menu's accelerators are its own.
         for (const char* menu : {"MenuFile", "MenuKnowledge", "MenuTools", "MenuOptions", "MenuReportLooks", "MenuHelp",
                                  "PopupRdtsend", "PopMingLi"}) {

@@ -37,6 +37,12 @@ struct ShownMainWindow {
     // Enters a couple, 甲命 born 1985-07-16 10:00, 乙命 1987-02-04 23:00,
     // and presses "测算".
     void Compute(const QString& nameA = QStringLiteral("张三"), const QString& nameB = QStringLiteral("李四")) {
+        EnterCouple(nameA, nameB);
+        Get<QPushButton>("BtnPai")->click();
+        QVERIFY(window->ChartReady());
+    }
+    // The same couple entered, nothing computed.
+    void EnterCouple(const QString& nameA = QStringLiteral("张三"), const QString& nameB = QStringLiteral("李四")) {
         Get<QLineEdit>("Edtname")->setText(nameA);
         Get<QLineEdit>("EdtYear")->setText(QStringLiteral("1985"));
         Get<QComboBox>("cbom")->setCurrentIndex(6);
@@ -47,7 +53,5 @@ struct ShownMainWindow {
         Get<QComboBox>("cbom2")->setCurrentIndex(1);
         Get<QComboBox>("cbod2")->setCurrentIndex(3);
         Get<QComboBox>("cbos2")->setCurrentIndex(23);
-        Get<QPushButton>("BtnPai")->click();
-        QVERIFY(window->ChartReady());
     }
 };

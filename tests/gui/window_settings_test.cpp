@@ -1,6 +1,7 @@
 // The window settings of dat/bzinit.ini: the defaults of a first start, what
 // closing writes, and what the next start restores (geometry, maximised
 // state, tree width, report font and background, both birthplaces).
+#include <QScreen>
 #include <QSplitter>
 #include <QTextEdit>
 
@@ -31,8 +32,10 @@ private slots:
         {
             TFrmMain w(folder.Folder());
             ShowAndWait(w);
-            QCOMPARE(w.pos(), QPoint(10, 10));
-            QCOMPARE(TreeWidth(w), 180);
+            // The default place, 10 × 10, moved just far enough for the title bar to show.
+            QCOMPARE(w.geometry().topLeft(), QPoint(10, 32));
+            QVERIFY(w.frameGeometry().top() >= 0);
+            QCOMPARE(TreeWidth(w), 230);
             auto* view = Child<QTextEdit>(&w, "Redtbazi");
             QCOMPARE(view->font().family(), QStringLiteral("宋体"));
             QCOMPARE(view->font().pointSize(), 12);
@@ -47,7 +50,7 @@ private slots:
             QVERIFY2(ini.ReadInteger("winpos", key, -12345) != -12345, key);
         QCOMPARE(ini.ReadInteger("winpos", "left", 0), 10);
         QCOMPARE(ini.ReadInteger("winpos", "state", -1), 0);
-        QCOMPARE(ini.ReadInteger("winpos", "treewid", 0), 180);
+        QCOMPARE(ini.ReadInteger("winpos", "treewid", 0), 230);
         QCOMPARE(ini.ReadString("minggao", "fname", ""), std::string("宋体"));
         QCOMPARE(ini.ReadInteger("minggao", "fsize", 0), 12);
         QCOMPARE(ini.ReadInteger("minggao", "bcolor", 0), 12635344);
@@ -65,8 +68,7 @@ private slots:
         {
             TFrmMain w(folder.Folder());
             ShowAndWait(w);
-            QCOMPARE(w.pos(), QPoint(40, 50));
-            QCOMPARE(w.size(), QSize(1000, 640));
+            QCOMPARE(w.geometry(), QRect(40, 50, 1000, 640));
             QCOMPARE(TreeWidth(w), 30);  // raised to the narrowest tree
             auto* view = Child<QTextEdit>(&w, "Redtbazi");
             QCOMPARE(view->font().family(), QStringLiteral("Noto Serif CJK SC"));  // as the user chose it
@@ -77,8 +79,7 @@ private slots:
             QCOMPARE(Text(w, "cbodiZ2"), QStringLiteral("未知地"));
             QCOMPARE(Text(w, "cbodiC2"), QStringLiteral("未知地"));  // shi2 5 of one city: the first
 
-            w.move(70, 80);
-            w.resize(950, 600);
+            w.setGeometry(70, 80, 950, 600);
             Child<QSplitter>(&w, "Splitter1")->setSizes({222, 500});
             Child<QComboBox>(&w, "cbodiC")->setCurrentIndex(1);
             QVERIFY(w.close());
@@ -96,6 +97,22 @@ private slots:
         QCOMPARE(ini.ReadString("minggao", "fname", ""), std::string("Noto Serif CJK SC"));
         QCOMPARE(ini.ReadInteger("minggao", "bcolor", 0), 16777215);
         QCOMPARE(ini.ReadInteger("set", "pai", 0), 1);  // other sections stay
+        // A restart opens the window where it was, not a title bar lower.
+        TFrmMain again(folder.Folder());
+        ShowAndWait(again);
+        QCOMPARE(again.geometry(), QRect(70, 80, 950, 600));
+    }
+
+    // A saved size larger than the screen (a 2× scaled desktop) is fitted to it.
+    void aSavedGeometryLargerThanTheScreenIsFitted() {
+        ProgramFolder folder;
+        folder.WriteGbk("dat/bzinit.ini", "[winpos]\r\nleft=0\r\ntop=0\r\nwidth=2400\r\nheight=1400\r\n");
+        TFrmMain w(folder.Folder());
+        ShowAndWait(w);
+        const QRect screen = w.screen()->availableGeometry();
+        QVERIFY(screen.contains(w.geometry()));
+        QVERIFY(w.frameGeometry().top() >= screen.top());
+        QVERIFY(w.width() > 1800 && w.height() > 1000);
     }
 
     void maximisedRunKeepsTheNormalGeometry() {

@@ -1,5 +1,5 @@
 // Reverse pillar search: the checks of the start year and of the pillars in
-// their order, the search at the edges of months and years, and a cross-check
+// their order, the spans at the edges of months and years, and a cross-check
 // of what it finds against the engine's own pillars.
 #include "tools/reverse_search.h"
 
@@ -92,76 +92,111 @@ TEST(ReverseSearch, StartYearChecks) {
     }
 }
 
-TEST(ReverseSearch, FindsTheFirstMatchAtOrAfterTheStartYear) {
+TEST(ReverseSearch, FindsTheFirstMatchFromTheStartYear) {
     FourPillars p = Wanted("甲子", "丙寅", "戊午", "壬子");
     struct Case { int from; const char* found; };  // from: as typed
     const Case cases[] = {
-        {1900, "1924年2月9日0时"}, {1924, "1924年2月9日0时"}, {1864, "1864年2月23日0时"},
+        {1900, "1924-02-08 23:00–1924-02-09 00:59"}, {1924, "1924-02-08 23:00–1924-02-09 00:59"},
+        {1864, "1864-02-22 23:00–1864-02-23 00:59"},
         // BC start years: 117 BC is astronomical −116.
-        {-120, "-117年2月26日0时"}, {-117, "-117年2月26日0时"}, {-116, "-57年2月11日0时"},
-        {-850, "-837年2月26日0时"},
+        {-120, "-0117-02-25 23:00–-0117-02-26 00:59"}, {-117, "-0117-02-25 23:00–-0117-02-26 00:59"},
+        {-116, "-0057-02-10 23:00–-0057-02-11 00:59"}, {-850, "-0837-02-25 23:00–-0837-02-26 00:59"},
     };
     for (const Case& c : cases) {
         auto found = reverse::FirstMatch(cal, p, reverse::AstronomicalYear(c.from));
         ASSERT_TRUE(found) << c.from;
         EXPECT_EQ(reverse::MatchText(*found), c.found) << c.from;
-        EXPECT_EQ(found->minute, 5);
     }
     // Its only matches lie before the start year.
     EXPECT_FALSE(reverse::FirstMatch(cal, p, 1925));
     EXPECT_FALSE(reverse::FirstMatch(cal, p, 2100));
 }
 
-TEST(ReverseSearch, DayOfTheJieBeforeItsMomentBelongsToTheMonthBefore) {
-    // 立春 1984 falls on 4 February at 23:19; that day is 戊辰.
-    auto before = reverse::FirstMatch(cal, Wanted("癸亥", "乙丑", "戊辰", "壬子"), 1983);
-    ASSERT_TRUE(before);
-    EXPECT_TRUE(Same(*before, D(1984, 2, 4, 0, 5))) << Text(*before);
-    auto lateBefore = reverse::FirstMatch(cal, Wanted("癸亥", "乙丑", "戊辰", "癸亥"), 1983);
-    ASSERT_TRUE(lateBefore);
-    EXPECT_TRUE(Same(*lateBefore, D(1984, 2, 4, 22, 5))) << Text(*lateBefore);
-    for (const char* hour : {"壬子", "癸亥"}) {
-        auto after = reverse::FirstMatch(cal, Wanted("甲子", "丙寅", "戊辰", hour), 1984);
-        EXPECT_TRUE(!after || after->year >= 2044) << Text(*after);
+// A 节 cuts the double hour: the part before it belongs to the month before,
+// the part from its minute on to the month it opens; at 立春 the year turns
+// with the month. The start year is the civil year from 1 January.
+TEST(ReverseSearch, SpansEndAtTheJieAndTheStartOfTheYear) {
+    struct Case { const char* year; const char* month; const char* day; const char* hour; int from; const char* found; };
+    const Case cases[] = {
+        // 惊蛰 1992 at 15:52
+        {"壬申", "壬寅", "庚辰", "甲申", 1992, "1992-03-05 15:00–15:51"},
+        {"壬申", "癸卯", "庚辰", "甲申", 1992, "1992-03-05 15:52–16:59"},
+        // 立春 1984 on 4 February (戊辰) at 23:19, inside the 子 hour of 己巳
+        {"癸亥", "乙丑", "戊辰", "壬子", 1983, "1984-02-03 23:00–1984-02-04 00:59"},
+        {"癸亥", "乙丑", "戊辰", "癸亥", 1983, "1984-02-04 21:00–22:59"},
+        {"癸亥", "乙丑", "己巳", "甲子", 1983, "1984-02-04 23:00–23:18"},
+        {"甲子", "丙寅", "己巳", "甲子", 1984, "1984-02-04 23:19–1984-02-05 00:59"},
+        // before 立春: January belongs to the pillar year before, yet to the civil year typed
+        {"己亥", "丁丑", "壬寅", "丙午", 1900, "1900-01-29 11:00–12:59"},
+        {"己亥", "丁丑", "壬寅", "丙午", 1901, "1960-01-15 11:00–12:59"},
+        // the 子 hour across New Year's Eve starts at midnight when the year is typed
+        {"己丑", "丙子", "丙申", "戊子", 1949, "1949-12-31 23:00–1950-01-01 00:59"},
+        {"己丑", "丙子", "丙申", "戊子", 1950, "1950-01-01 00:00–00:59"},
+    };
+    for (const Case& c : cases) {
+        auto found = reverse::FirstMatch(cal, Wanted(c.year, c.month, c.day, c.hour), c.from);
+        ASSERT_TRUE(found) << c.year << c.month << c.day << c.hour;
+        EXPECT_EQ(reverse::MatchText(*found), c.found) << c.year << c.month << c.day << c.hour;
     }
+    auto after = reverse::FirstMatch(cal, Wanted("甲子", "丙寅", "戊辰", "癸亥"), 1984);
+    EXPECT_TRUE(!after || after->first.year >= 2044) << reverse::MatchText(*after);
 }
 
 TEST(ReverseSearch, AllMatchesSpanTheCalendarInOrder) {
-    std::vector<CalDate> all = reverse::AllMatches(cal, Wanted("甲子", "丙寅", "戊午", "壬子"));
+    std::vector<reverse::MatchSpan> all = reverse::AllMatches(cal, Wanted("甲子", "丙寅", "戊午", "壬子"));
     ASSERT_FALSE(all.empty());
-    EXPECT_EQ(reverse::MatchText(all.front()), "-837年2月26日0时");
-    EXPECT_EQ(reverse::MatchText(all.back()), "1924年2月9日0时");
-    for (size_t i = 1; i < all.size(); ++i) EXPECT_GE(all[i].year - all[i - 1].year, 60);
+    EXPECT_EQ(reverse::MatchText(all.front()), "-0837-02-25 23:00–-0837-02-26 00:59");
+    EXPECT_EQ(reverse::MatchText(all.back()), "1924-02-08 23:00–1924-02-09 00:59");
+    for (size_t i = 1; i < all.size(); ++i) EXPECT_GE(all[i].first.year - all[i - 1].first.year, 59);
 }
 
-// For moments of 1900–2050 and a start year at or before the moment's year
-// pillar, the search finds a moment, and the engine gives it the same four
-// pillars.
+// Whether a span is exactly the run of minutes around it that carries the
+// pillars: its ends do, the minutes just outside do not (unless the span was
+// cut at the start of the start year).
+void ExpectExactSpan(const reverse::MatchSpan& span, const FourPillars& wanted, const std::string& what) {
+    auto minuteAway = [](CalDate m, int minutes) {
+        cal.JulianDayToDate(cal.DateToJulianDay(m) + minutes / 1440.0 + 1e-7, m);
+        return m;
+    };
+    EXPECT_TRUE(SamePillars(EnginePillars(span.first), wanted)) << what << " " << reverse::MatchText(span);
+    EXPECT_TRUE(SamePillars(EnginePillars(span.last), wanted)) << what << " " << reverse::MatchText(span);
+    const bool startsTheYear = span.first.month == 1 && span.first.day == 1 && span.first.hour == 0 && span.first.minute == 0;
+    if (!startsTheYear)
+        EXPECT_FALSE(SamePillars(EnginePillars(minuteAway(span.first, -1)), wanted)) << what << " " << reverse::MatchText(span);
+    EXPECT_FALSE(SamePillars(EnginePillars(minuteAway(span.last, 1)), wanted)) << what << " " << reverse::MatchText(span);
+}
+
+// For moments of 1900–2050 and a start year at or before the moment's year,
+// the search finds a span, from 1 January of the start year, that is exactly
+// the run of minutes carrying the pillars.
 TEST(ReverseSearch, CrossCheckWithTheEnginesPillars) {
     std::mt19937 rng(20240611);
     for (int i = 0; i < 2000; ++i) {
         CalDate moment = RandomMoment(rng, 1900, 2050);
         FourPillars wanted = EnginePillars(moment);
-        int pillarYear = YearPillarOfYear(moment.year) == wanted.year ? moment.year : moment.year - 1;
-        int from = pillarYear - std::uniform_int_distribution<int>(0, 150)(rng);
+        int from = moment.year - std::uniform_int_distribution<int>(0, 150)(rng);
         auto found = reverse::FirstMatch(cal, wanted, from);
         ASSERT_TRUE(found) << Text(moment) << " from " << from;
-        EXPECT_TRUE(SamePillars(EnginePillars(*found), wanted)) << Text(moment) << " found " << Text(*found);
-        EXPECT_GE(found->year, from) << Text(moment);
+        ExpectExactSpan(*found, wanted, Text(moment));
+        EXPECT_GE(found->first.year, from) << Text(moment);
     }
 }
 
-// Over the whole span, Julian centuries included, every match carries the
-// wanted pillars.
-TEST(ReverseSearch, EveryMatchOfTheSpanCarriesThePillars) {
+// Over the whole span, Julian centuries included, the matches are exact and
+// one of them holds the moment the pillars came from: none is missed.
+TEST(ReverseSearch, EveryMomentLiesInOneOfTheMatches) {
     std::mt19937 rng(8502100);
     for (int i = 0; i < 300; ++i) {
         CalDate moment = RandomMoment(rng, -849, 2100);
         FourPillars wanted = EnginePillars(moment);
-        std::vector<CalDate> all = reverse::AllMatches(cal, wanted);
-        EXPECT_FALSE(all.empty()) << Text(moment);
-        for (const CalDate& m : all)
-            EXPECT_TRUE(SamePillars(EnginePillars(m), wanted)) << Text(moment) << " found " << Text(m);
+        std::vector<reverse::MatchSpan> all = reverse::AllMatches(cal, wanted);
+        const double jd = cal.DateToJulianDay(moment);
+        int holding = 0;
+        for (const reverse::MatchSpan& span : all) {
+            ExpectExactSpan(span, wanted, Text(moment));
+            holding += cal.DateToJulianDay(span.first) <= jd + 1e-7 && jd <= cal.DateToJulianDay(span.last) + 1e-7;
+        }
+        EXPECT_EQ(holding, 1) << Text(moment);
     }
 }
 
@@ -170,10 +205,11 @@ TEST(ReverseSearch, EveryMatchOfTheSpanCarriesThePillars) {
 TEST(ReverseSearch, SummerMomentsNameTheirClockTime) {
     auto found = reverse::FirstMatch(cal, EnginePillars(D(1988, 7, 1, 10, 30)), 1988);
     ASSERT_TRUE(found);
-    EXPECT_EQ(reverse::MatchText(*found), "1988年7月1日10时");
-    EXPECT_EQ(reverse::SummerClockText(*found), "（当时实行夏令时，钟表时间为 1988年7月1日11时）");
-    // Across midnight into the next day, and a winter moment with nothing to add.
-    EXPECT_EQ(reverse::SummerClockText(D(1946, 7, 1, 23, 5)), "（当时实行夏令时，钟表时间为 1946年7月2日0时）");
-    EXPECT_EQ(reverse::SummerClockText(D(1988, 12, 1, 10, 5)), "");
-    EXPECT_EQ(reverse::SummerClockText(D(1995, 7, 1, 10, 5)), "");
+    EXPECT_EQ(reverse::MatchText(*found), "1988-07-01 09:00–10:59");
+    EXPECT_EQ(reverse::SummerClockText(*found), "（当时实行夏令时，钟表时间为 1988-07-01 10:00–11:59）");
+    // Across midnight into the next day, and a winter span with nothing to add.
+    EXPECT_EQ(reverse::SummerClockText({D(1946, 7, 1, 23, 0), D(1946, 7, 1, 23, 59)}),
+              "（当时实行夏令时，钟表时间为 1946-07-02 00:00–00:59）");
+    EXPECT_EQ(reverse::SummerClockText({D(1988, 12, 1, 9, 0), D(1988, 12, 1, 10, 59)}), "");
+    EXPECT_EQ(reverse::SummerClockText({D(1995, 7, 1, 9, 0), D(1995, 7, 1, 10, 59)}), "");
 }

@@ -140,4 +140,33 @@ TEST(StoredCity, AbroadByTheNameInThePlaceTextElseByTheIndex) {
     EXPECT_GT(gbk::Width("海外-南乔治亚和南桑威奇群岛 南乔治亚"), places::kMaxPlaceTextBytes);
 }
 
+// Names as people say them: the strictest reading that finds a place wins,
+// and a name that fits several places lists them.
+TEST(PlaceSearch, NamesAsPeopleSayThem) {
+    const struct {
+        const char* name;
+        std::vector<std::string> recorded;
+    } cases[] = {
+        {"广州市", {"广东省-广州市"}},
+        {"广州", {"广东省-广州市"}},              // without 市
+        {"北京市", {"北京市-东城区"}},            // a province: its first city
+        {"北京", {"北京市-东城区"}},
+        {"香港", {"香港-中西区"}},
+        {"梁平", {"重庆市-梁平区"}},              // without 区
+        {"纽约", {"海外-美国 纽约"}},
+        {"New York", {"海外-美国 纽约"}},         // the English name of the zone's city
+        {"tokyo", {"海外-日本 东京"}},
+        {"连江县", {"福建省-连江县", "台湾省-连江县"}},  // exact, but twice
+        {"火星基地", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> recorded;
+        for (const placesearch::Place* p : placesearch::Resolve(ShippedPlaces(), c.name, 12))
+            recorded.push_back(placesearch::Recorded(*p));
+        EXPECT_EQ(recorded, c.recorded) << c.name;
+    }
+    // Found only as a part of names: as many as the search box lists, at most the limit.
+    EXPECT_EQ(placesearch::Resolve(ShippedPlaces(), "阳", 12).size(), 12u);
+}
+
 }  // namespace

@@ -5,8 +5,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -18,12 +20,16 @@
 #include "widgets/gbk_input_limit.h"
 #include "widgets/messages/message_box.h"
 #include "widgets/number_input.h"
+#include "widgets/screen/palette_colours.h"
 #include "engine/base/gbk_codec.h"
 #include "engine/base/ini_file.h"
+#include "engine/calendar/CYiDate.h"
+#include "engine/calendar/month_days.h"
 
 namespace {
 
 constexpr std::size_t kNameBytes = 10;
+const QColor kGreen(0, 128, 0);  // the heading 乙命
 
 }  // namespace
 
@@ -48,7 +54,7 @@ void BirthPanel::BuildControls() {
     QFont bold = heading_->font();
     bold.setBold(true);
     heading_->setFont(bold);
-    if (person_ == 1) heading_->setStyleSheet(QStringLiteral("color: #008000;"));
+    ColourHeading();
 
     Edtname = new QLineEdit(QStringLiteral("某人"), this);
     named(Edtname, "Edtname");
@@ -118,6 +124,40 @@ void BirthPanel::BuildControls() {
     grid->addWidget(heading_, 0, 0, 2, 1);
     grid->addLayout(nameRow, 0, 1);
     grid->addLayout(placeRow, 1, 1);
+
+    connect(EdtYear, &QLineEdit::textChanged, this, &BirthPanel::UpdateDays);
+    connect(cbom, &QComboBox::currentIndexChanged, this, &BirthPanel::UpdateDays);
+    connect(CboLi, &QComboBox::currentIndexChanged, this, &BirthPanel::UpdateDays);
+    connect(Chkrun, &QCheckBox::toggled, this, &BirthPanel::UpdateDays);
+}
+
+void BirthPanel::UpdateDays() {
+    const int year = NumberOr(EdtYear->text(), kNotAYear);
+    if (!years::IsEnterable(year) || cbom->currentIndex() < 0 || cbod->count() == 0) return;
+    const int days = DaysToOffer(CYiDate(), years::Stored(year), cbom->currentIndex() + 1, CboLi->currentIndex() == 1,
+                                 Chkrun->isChecked());
+    while (cbod->count() > days) cbod->removeItem(cbod->count() - 1);
+    while (cbod->count() < days) cbod->addItem(QStringLiteral("%1日").arg(cbod->count() + 1));
+}
+
+void BirthPanel::ColourHeading() {
+    if (person_ == 1) heading_->setStyleSheet(QStringLiteral("color: %1;").arg(ReadableOn(palette(), kGreen).name()));
+}
+
+void BirthPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) ColourHeading();
+    QWidget::changeEvent(event);
+}
+
+// Enter that a field leaves unanswered (a line, a closed list, a button of
+// the panel) computes; a list that is open takes Enter itself.
+void BirthPanel::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        emit ComputeAsked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void BirthPanel::FillCombos() {
@@ -150,11 +190,11 @@ void BirthPanel::ShowPerson(const CasePerson& person) {
     UpDyear->SetPosition(person.year);
     EdtYear->setText(QString::number(DisplayYear(person.year)));
     cbom->setCurrentIndex(person.month - 1);
-    cbod->setCurrentIndex(person.day - 1);
     cbos->setCurrentIndex(person.hour);
     cbomin->setCurrentIndex(person.minute);
     CboLi->setCurrentIndex(person.lunar ? 1 : 0);
     Chkrun->setChecked(person.leap != 0);
+    cbod->setCurrentIndex(person.day - 1);  // after the calendar, which sets the days offered
     (person.male ? Rdona : Rdonv)->setChecked(true);
     Edtname->setText(QString::fromStdString(gbk::ReadField(person.name)));
     SelectPlace(person.province, person.city);

@@ -58,8 +58,21 @@ public:
     // message, focuses the offending box and returns false.
     bool ReadPanel(BirthData& birth);
 
+signals:
+    // Enter pressed in one of the panel's fields: the couple is to be computed.
+    void ComputeAsked();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildControls();
+    // The day list holds the days of the month shown (solar or lunar, leap
+    // or not, in the year typed); a day beyond them becomes the last one.
+    void UpdateDays();
+    // The heading "乙命" in a green that reads on the palette's background.
+    void ColourHeading();
     void UpDyearClick(int position);
     QString PersonWord() const;
 

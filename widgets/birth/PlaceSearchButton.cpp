@@ -9,6 +9,7 @@
 #include "engine/base/ini_file.h"
 #include "engine/script/display_script.h"
 #include "widgets/script/display_script.h"
+#include "widgets/screen/screen_fit.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void PlaceSearchButton::Open() {
     placesRead_ = false;
     line_->clear();
     Query(QString());
-    popup_->move(mapToGlobal(QPoint(0, height())));
+    popup_->move(PopupPosition(*this, popup_->size()));
     popup_->show();
     line_->setFocus();
 }

@@ -1,6 +1,8 @@
 #include "widgets/messages/message_box.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "widgets/script/display_script.h"
 
@@ -20,11 +22,22 @@ QMessageBox::Icon ToQt(MessageIcon icon) {
 // the display script, the user's parts (Typed) as they are.
 QString Shown(const QString& text) { return DisplayText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
+// Room beside a box's caption for the title bar's icon and buttons.
+constexpr int kTitleBarRoom = 160;
+
 // A box whose texts are converted here already, and which the walk of every
-// window as it is shown therefore leaves alone.
+// window as it is shown therefore leaves alone. It is at least as wide as
+// its caption needs in the title bar: a short text ("已保存！") would
+// otherwise make the window manager cut the caption short.
 void Prepare(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
     KeepAsTyped(&box);
+    QFont title = box.font();
+    title.setBold(true);
+    const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 class QtMessageBoxes : public MessageBoxes {

@@ -10,6 +10,21 @@ namespace {
 
 constexpr const char* kChineseLocale = "zh_CN.UTF-8";
 
+// Texts that Qt 6 asks for under a context of its own while the shipped
+// translation still files them under the context they had before: the file
+// dialog's kinds of file ("Folder", "File Folder") are asked for as
+// QAbstractFileIconProvider's and translated as QFileDialog's.
+class MovedContexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0) return {};
+        const QString translated = QCoreApplication::translate("QFileDialog", source, disambiguation, n);
+        return translated == QLatin1StringView(source) ? QString() : translated;
+    }
+};
+
 }  // namespace
 
 QString QtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
@@ -25,6 +40,8 @@ bool InstallQtChineseTranslation(const QString& folder, bool traditional) {
             delete installed;
         }
         installed = translator;
+        static const bool moved = QCoreApplication::installTranslator(new MovedContexts(QCoreApplication::instance()));
+        Q_UNUSED(moved);
         return true;
     }
     delete translator;

@@ -42,4 +42,36 @@ function doubleTable(path, comment, name, values) {
   fs.writeFileSync(path, out);
 }
 
-module.exports = { wordTable, leapTable, doubleTable };
+// The term table of lib/term_table.js.
+function termTable(path, table, firstYear) {
+  let out = kBanner + '// Moments of the 24 solar terms of every year from −850 to 2101, standard time of 120° E:\n';
+  out += '// the Sun\'s apparent longitude at a multiple of 15°, by astronomy-engine (ΔT of Espenak–Meeus),\n';
+  out += '// to the nearest minute.\n';
+  out += '#include "engine/calendar/tables/calendar_tables.h"\n\nnamespace caltab {\n\n';
+  out += 'const int64_t kTermModel[24][4] = {\n';
+  for (const c of table.models) out += `    {${c.map((v) => `${v}`).join(', ')}},\n`;
+  out += '};\n\nconst TermYear kTermYears[kTermLastYear - kTermFirstYear + 1] = {\n';
+  table.anchors.forEach((a, i) => {
+    out += `    {${a}, "${table.residuals[i]}"},  // ${firstYear + i}\n`;
+  });
+  out += '};\n\n}  // namespace caltab\n';
+  fs.writeFileSync(path, out);
+}
+
+// The lunar years of lib/lunar_years.js.
+function lunarYearTable(path, table) {
+  let out = kBanner + '// The lunar months of AD 1 to 2100 as the calendars issued them (lunar-javascript), by lunar year.\n';
+  out += '#include "engine/calendar/tables/calendar_tables.h"\n\nnamespace caltab {\n\n';
+  out += `const LunarYearRow kLunarYears[kLunarLastYear - kLunarFirstYear + 1] = {\n`;
+  for (const r of table.rows) {
+    out += `    {${r.firstDay}, 0x${r.longMonths.toString(16).toUpperCase().padStart(4, '0')}, ${r.leap}},  // ${r.year}\n`;
+  }
+  out += `};\n\nconst int32_t kLunarEndDay = ${table.endDay};\n\n`;
+  const odd = table.rows.filter((r) => r.numbers);
+  out += 'const LunarYearNumbers kUnusualLunarYears[] = {\n';
+  for (const r of odd) out += `    {${r.year}, {${r.numbers.join(', ')}}},\n`;
+  out += `};\n\nconst int kUnusualLunarYearCount = ${odd.length};\n\n}  // namespace caltab\n`;
+  fs.writeFileSync(path, out);
+}
+
+module.exports = { wordTable, leapTable, doubleTable, termTable, lunarYearTable };

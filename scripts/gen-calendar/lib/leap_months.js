@@ -1,12 +1,11 @@
 // The leap-month table, −849..2100 (see README.md, "Leap months").
 'use strict';
 
-const src = require('./sources');
 const series = require('./series');
 const { numberedLunations } = require('./no_zhongqi');
 
 const kFirstYear = -849, kLastYear = 2100;
-const kHistoricalFrom = 1645;  // lunar-javascript follows the historical calendar from here
+const kHistoricalFrom = 1;  // lunar-javascript's calendars from here
 const kReform = -103;          // 104 BC: from here on the leap month follows the month it repeats
 
 function encode(leapMonth) {
@@ -80,9 +79,9 @@ function reconstructedLeapMonths() {
   return guides;
 }
 
-function leapMonthTable() {
+// published(y): the leap month of lunar year y from kHistoricalFrom on.
+function leapMonthTable(published) {
   const table = new series.LeapTable(kFirstYear, kLastYear - kFirstYear + 1);
-  const published = (y) => (y >= 1900 ? src.solarlunarLeapMonth(y) : src.lunarJavascriptLeapMonth(y));
   for (let y = kHistoricalFrom; y <= kLastYear; y++) table.set(y, published(y));
 
   // Reconstructed years, in order: each takes the first candidate that keeps
@@ -114,12 +113,8 @@ function leapMonthTable() {
     const guide = candidates(yy, guides[yy - kFirstYear])[0];
     if (table.get(yy) !== guide) reworked.push(`${yy}: ${guide} → ${table.get(yy)}`);
   }
-  const fixedIncoherent = [];
-  for (let yy = kHistoricalFrom; yy <= kLastYear; yy++) {
-    if ((yy < 1900 || yy > 2050) && !yearCoherent(table, yy)) fixedIncoherent.push(yy);
-  }
   const bytes = table.values.map(encode);
-  return { firstYear: kFirstYear, bytes, reworked, incoherent, fixedIncoherent };
+  return { firstYear: kFirstYear, bytes, reworked, incoherent };
 }
 
 module.exports = { leapMonthTable };

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
 
 #include "widgets/UpDownButtons.h"
 #include "app/case_dialogs/TFrmClassEdit.h"
@@ -210,6 +211,89 @@ private slots:
         QVERIFY(EncodeCase(r) != EncodeCase(stored));
         const CaseBytes before = EncodeCase(stored), after = EncodeCase(r);
         QVERIFY(std::equal(before.begin() + 1184, before.end(), after.begin() + 1184));
+    }
+
+    // A saved case is a couple: 乙命's birth data is edited on its own tab.
+    void detailsEditBothPersons() {
+        ProgramFolder folder;
+        const CaseRecord stored = SavedCase();
+        TFrmInfo dialog(folder.Folder(), stored);
+        auto* tabs = Child<QTabBar>(&dialog, "TabPerson");
+        auto* name = Child<QLineEdit>(&dialog, "Edtname");
+        auto* year = Child<QLineEdit>(&dialog, "EdtYear");
+        tabs->setCurrentIndex(1);
+        QCOMPARE(name->text(), QStringLiteral("李四"));
+        QCOMPARE(year->text(), QStringLiteral("1991"));
+        QCOMPARE(Child<QComboBox>(&dialog, "cbodiZ")->currentIndex(), 34);
+        name->setText(QStringLiteral("李娜"));
+        year->setText(QStringLiteral("1992"));
+        Child<QRadioButton>(&dialog, "Rdonv")->setChecked(true);
+
+        // A fault keeps the tab where it is, with its message.
+        tabs->setCurrentIndex(0);
+        QCOMPARE(name->text(), QStringLiteral("张三"));
+        year->setText(QStringLiteral("0"));
+        ScriptedMessages messages;
+        tabs->setCurrentIndex(1);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].caption, QStringLiteral("年份错误"));
+        year->setText(QStringLiteral("1990"));
+
+        messages.answers = {true};
+        Click(&dialog, "BtnSave");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const CaseRecord& r = dialog.Record();
+        QCOMPARE(gbk::ReadField(r.b.name), std::string("李娜"));
+        QCOMPARE(r.b.year, int16_t(1992));
+        QCOMPARE(r.b.male, uint8_t(0));
+        QCOMPARE(r.b.month, stored.b.month);
+        QCOMPARE(gbk::ReadField(r.a.name), std::string("张三"));
+        QCOMPARE(r.a.year, stored.a.year);
+        QCOMPARE(r.a.lunar, stored.a.lunar);
+    }
+
+    // Every dialog: the first field focused, Enter its default button, Esc closes.
+    void detailsAndChooserAnswerEnterAndEscape() {
+        ProgramFolder folder;
+        WriteCategories(folder, "count=1\r\n1=朋友\r\n");
+        IniFile settings = folder.Settings();
+        {
+            TFrmFenLei chooser(settings);
+            chooser.show();
+            QVERIFY(QTest::qWaitForWindowActive(&chooser));
+            auto* category = Child<QComboBox>(&chooser, "CboFenLei");
+            QVERIFY(QApplication::focusWidget() == category || QApplication::focusWidget() == category->lineEdit());
+            ScriptedMessages messages;
+            category->setEditText(QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(messages.Texts(), QStringList{"类别名不能为空"});  // asked once, the dialog stays
+            QVERIFY(chooser.isVisible());
+            category->setEditText(QStringLiteral("朋友"));
+            category->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(chooser.result(), int(QDialog::Accepted));
+            QCOMPARE(chooser.Category(), std::string("朋友"));
+        }
+        {
+            TFrmInfo details(folder.Folder(), SavedCase());
+            details.show();
+            QVERIFY(QTest::qWaitForWindowActive(&details));
+            QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(&details, "Edtname"));
+            ScriptedMessages messages;
+            messages.answers = {true};
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(messages.Texts(), QStringList{"确定要保存修改吗？"});
+            QCOMPARE(details.result(), int(QDialog::Accepted));
+        }
+        {
+            TFrmInfo details(folder.Folder(), SavedCase());
+            details.show();
+            QVERIFY(QTest::qWaitForWindowActive(&details));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!details.isVisible());
+            QCOMPARE(details.result(), int(QDialog::Rejected));
+        }
     }
 
     void aCityPastTheEndShowsAndStoresTheFirst() {

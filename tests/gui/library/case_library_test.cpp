@@ -128,8 +128,8 @@ private slots:
         QCOMPARE(root.text(), QStringLiteral("命例"));
         QVERIFY(root.isExpanded());
         QCOMPARE(Texts(root), (QStringList{"朋友", "客户"}));
-        QCOMPARE(Texts(root.child(0)), (QStringList{"甲一  公1980-5-17|0", "丙三  公1980-5-17|2"}));
-        QCOMPARE(Texts(root.child(1)), (QStringList{"乙二  农闰-2-5-3|1"}));
+        QCOMPARE(Texts(root.child(0)), (QStringList{"甲一—乙  公1980-5-17|0", "丙三—乙  公1980-5-17|2"}));
+        QCOMPARE(Texts(root.child(1)), (QStringList{"乙二—乙  农闰-2-5-3|1"}));
         QVERIFY(!root.child(0).isExpanded());
         QCOMPARE(lib.Get<QToolButton>("SbtoSave")->text(), QStringLiteral("存新"));
 
@@ -149,7 +149,7 @@ private slots:
         lib.Select(lib.Root());
         lib.Trigger("TmShowAll");
         QCOMPARE(lib.Root().child(0).childCount(), 319);
-        QCOMPARE(lib.CaseNode(0, 318).text(), QStringLiteral("某  公1980-5-17|319"));
+        QCOMPARE(lib.CaseNode(0, 318).text(), QStringLiteral("某—乙  公1980-5-17|319"));
     }
 
     void cancellingASearchLeavesTheTreeAsItWas() {
@@ -223,7 +223,7 @@ private slots:
 
         QCOMPARE(lib.Shown().size(), 1);
         QCOMPARE(Texts(lib.Root()), QStringList{"同事"});
-        QCOMPARE(Texts(lib.Root().child(0)), (QStringList{"张三  公1980-5-17|0", "张三  公1980-5-17|1"}));
+        QCOMPARE(Texts(lib.Root().child(0)), (QStringList{"张三—李四  公1980-5-17|0", "张三—李四  公1980-5-17|1"}));
         QVERIFY(lib.Root().child(0).isExpanded());
         QVERIFY(!lib.window->SavedCaseMode());
         QCOMPARE(lib.window->Store().CaseCount(), 2);
@@ -246,7 +246,7 @@ private slots:
         lib.window->SaveCase();
         QCOMPARE(lib.Shown(), QStringList{"命例已保存，但无法写入报告文件bazi_f/0.rtf，报告文本没有保存。"});
         QCOMPARE(lib.window->Store().CaseCount(), 1);
-        QCOMPARE(Texts(lib.Root().child(0)), QStringList{"张三  公1980-5-17|0"});
+        QCOMPARE(Texts(lib.Root().child(0)), QStringList{"张三—李四  公1980-5-17|0"});
     }
 
     void windowOpenWhileAnotherProgramReplacesTheLibraryWritesNothing() {
@@ -323,7 +323,7 @@ private slots:
         const QString edited = lib.View()->toPlainText();
         lib.messages.answers = {true, true};
         lib.Compute();
-        QCOMPARE(lib.Shown(), (QStringList{"当前命例文本已改变，要保存吗？", "要修改“张三”这条记录吗？",
+        QCOMPARE(lib.Shown(), (QStringList{"当前命例文本已改变，要保存吗？", "要修改“张三—乙”这条记录吗？",
                                            "已保存编辑后的命例。"}));
         QCOMPARE(lib.messages.shown[0].caption, QStringLiteral("提示"));
         QCOMPARE(lib.messages.shown[0].icon, MessageIcon::Warning);
@@ -352,11 +352,11 @@ private slots:
         lib.Compute();
         lib.messages.answers = {false};
         lib.window->SaveCase();
-        QCOMPARE(lib.Shown(), QStringList{"要修改“张三丰”这条记录吗？"});
-        QCOMPARE(lib.CaseNode(0, 0).text(), QStringLiteral("张三  公1980-5-17|0"));
+        QCOMPARE(lib.Shown(), QStringList{"要修改“张三丰—乙”这条记录吗？"});
+        QCOMPARE(lib.CaseNode(0, 0).text(), QStringLiteral("张三—乙  公1980-5-17|0"));
         lib.messages.answers = {true};
         lib.window->SaveCase();
-        QCOMPARE(lib.CaseNode(0, 0).text(), QStringLiteral("张三丰  公1979-5-17|0"));
+        QCOMPARE(lib.CaseNode(0, 0).text(), QStringLiteral("张三丰—乙  公1979-5-17|0"));
         QCOMPARE(lib.window->Store().CaseCount(), 1);
         CaseRecord stored;
         QVERIFY(lib.window->Store().ReadCase(0, stored));
@@ -371,7 +371,7 @@ private slots:
         lib.Select(lib.CaseNode(0, 0));
         lib.messages.answers = {false};
         lib.Trigger("TmDeleteCase");
-        QCOMPARE(lib.Shown(), QStringList{"确定要删除“张三”这个命例吗？"});
+        QCOMPARE(lib.Shown(), QStringList{"确定要删除“张三—乙”这个命例吗？"});
         QCOMPARE(lib.messages.shown[0].caption, QStringLiteral("注意"));
         QVERIFY(!lib.messages.shown[0].defaultYes);
         lib.messages.answers = {true, false};
@@ -383,7 +383,7 @@ private slots:
         QVERIFY(lib.Get<ChartPictureWidget>("ImgBaZi")->Picture().valid);
         lib.messages.answers = {true, true};
         lib.Trigger("TmDeleteCase");
-        QCOMPARE(Texts(lib.Root().child(0)), QStringList{"李四  公1980-5-17|1"});
+        QCOMPARE(Texts(lib.Root().child(0)), QStringList{"李四—乙  公1980-5-17|1"});
         QVERIFY(lib.View()->toPlainText().isEmpty());
         QVERIFY2(!lib.Get<ChartPictureWidget>("ImgBaZi")->Picture().valid, "the deleted couple's picture is gone");
         QVERIFY(!lib.window->ChartReady());
@@ -399,8 +399,70 @@ private slots:
         lib.messages.answers = {true};
         lib.Select(lib.CaseNode(0, 0));
         lib.Trigger("TmDeleteCase");
-        QCOMPARE(lib.Shown(), QStringList{"确定要删除“李四”这个命例吗？"});
-        QCOMPARE(lib.Root().child(0).childCount(), 0);
+        QCOMPARE(lib.Shown(), QStringList{"确定要删除“李四—乙”这个命例吗？"});
+        QCOMPARE(lib.Root().childCount(), 0);  // its emptied category goes with it
+    }
+
+    // A delete is taken back with Ctrl+Z in the tree or "撤销删除": the case
+    // under its own number, in its category, with its report; a whole
+    // category the same way.
+    void deletingCanBeUndone() {
+        Library lib({Case("张三", "朋友"), Case("李四", "客户")});
+        lib.View(0, 0);  // writes bazi_f/0.rtf
+        const std::string report = FileBytes(lib.Report(0));
+        QVERIFY(!lib.Item("TmUndoDelete")->isEnabled());
+        lib.Select(lib.CaseNode(0, 0));
+        lib.messages.answers = {true, true};
+        lib.Trigger("TmDeleteCase");
+        QCOMPARE(Texts(lib.Root()), QStringList{"客户"});  // the emptied category goes
+        QVERIFY(!fs::exists(lib.Report(0)));
+        QVERIFY(lib.Item("TmUndoDelete")->isEnabled());
+
+        lib.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(lib.window.get()));
+        lib.Tree()->setFocus();
+        QTest::keyClick(lib.Tree(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Texts(lib.Root()), (QStringList{"客户", "朋友"}));
+        QCOMPARE(Texts(lib.Root().child(1)), QStringList{"张三—乙  公1980-5-17|0"});
+        QCOMPARE(lib.window->Store().CaseCount(), 2);
+        CaseRecord back;
+        QVERIFY(lib.window->Store().ReadCase(0, back));
+        QCOMPARE(FileBytes(lib.Report(0)), report);
+        QVERIFY(!lib.Item("TmUndoDelete")->isEnabled());
+
+        lib.Select(lib.Root().child(0));
+        lib.messages.answers = {true};
+        lib.Trigger("TmDeleteClass");
+        QCOMPARE(Texts(lib.Root()), QStringList{"朋友"});
+        QVERIFY(!lib.window->Store().ReadCase(1, back));
+        lib.Trigger("TmUndoDelete");
+        QCOMPARE(Texts(lib.Root()), (QStringList{"朋友", "客户"}));
+        QVERIFY(lib.window->Store().ReadCase(1, back));
+        QCOMPARE(gbk::ReadField(back.a.name), std::string("李四"));
+    }
+
+    void theTitleNamesTheCaseOnScreen() {
+        Library lib({Case("张伟", "朋友")});
+        QCOMPARE(lib.window->windowTitle(), QStringLiteral("澄岚八字合婚V1.0"));
+        lib.View(0, 0);
+        QCOMPARE(lib.window->windowTitle(), QStringLiteral("张伟—乙 - 澄岚八字合婚V1.0"));
+        lib.Get<QToolButton>("BtoNew")->click();
+        QCOMPARE(lib.window->windowTitle(), QStringLiteral("澄岚八字合婚V1.0"));
+    }
+
+    // "查找" finds a couple by either name.
+    void searchingFindsEitherPersonOfACouple() {
+        CaseRecord partner = Case("张三", "朋友");
+        gbk::WriteField(partner.b.name, "林强桂");
+        Library lib({Case("李四", "客户"), partner});
+        WhenModal<TFrmSearch>([](TFrmSearch* dialog) {
+            Child<QLineEdit>(dialog, "Edtname")->setText(QStringLiteral("强桂"));
+            Child<QPushButton>(dialog, "BtnFind")->click();
+        });
+        lib.messages.answers = {true};
+        lib.Trigger("TmFind");
+        QCOMPARE(Texts(lib.Root()), QStringList{"朋友"});
+        QCOMPARE(Texts(lib.Root().child(0)), QStringList{"张三—林强桂  公1980-5-17|1"});
     }
 
     void theDeleteKeyDeletesTheSelectedCaseOnlyFromTheTree() {
@@ -412,8 +474,8 @@ private slots:
         QVERIFY(lib.Item("TmDeleteCase")->shortcuts().contains(QKeySequence(Qt::Key_Delete)));
         lib.messages.answers = {true};
         QTest::keyClick(lib.Tree(), Qt::Key_Delete);
-        QCOMPARE(lib.Shown(), QStringList{"确定要删除“张三”这个命例吗？"});
-        QCOMPARE(lib.Root().child(0).childCount(), 0);
+        QCOMPARE(lib.Shown(), QStringList{"确定要删除“张三—乙”这个命例吗？"});
+        QCOMPARE(lib.Root().childCount(), 0);
     }
 
     void popupItemsFollowTheSelectedLevel_data() {
@@ -460,7 +522,7 @@ private slots:
         QVERIFY(lib.window->UpdatePopMingLi());
         lib.Get<QMenu>("MenuMoveTo")->actions().first()->trigger();
         QCOMPARE(lib.Root().child(0).childCount(), 0);
-        QCOMPARE(Texts(lib.Root().child(1)), (QStringList{"乙  公1980-5-17|1", "甲  公1980-5-17|0"}));
+        QCOMPARE(Texts(lib.Root().child(1)), (QStringList{"乙—乙  公1980-5-17|1", "甲—乙  公1980-5-17|0"}));
         QCOMPARE(gbk::ReadField(lib.window->CurrentCase().category), std::string("客户"));
         // "存旧" afterwards keeps the new category.
         lib.messages.answers = {true};
@@ -596,8 +658,20 @@ private slots:
         const std::string backup = question.mid(lead.size()).toStdString();
         QVERIFY(backup.starts_with(lib.folder.Path("bazi_backup_")));
         QCOMPARE(lib.messages.shown[1].text,
-                 QStringLiteral("成功导入，请重启软件！\r\n原有的历史记录已备份到") + QString::fromStdString(backup));
-        QVERIFY(!lib.window->isVisible());
+                 QStringLiteral("成功导入！\r\n原有的历史记录已备份到") + QString::fromStdString(backup));
+        // The window stays open on the imported library: its tree, and its
+        // categories in the list the save and category dialogs offer.
+        QVERIFY(lib.window->isVisible());
+        QCOMPARE(lib.Root().child(0).text(), QStringLiteral("朋友"));
+        QCOMPARE(lib.Root().child(1).text(), QStringLiteral("客户"));
+        QCOMPARE(lib.Root().childCount(), 2);
+        IniFile settings(lib.folder.Path("dat/bzinit.ini"));
+        const std::vector<std::string> listed = ReadCategoryList(settings, "");
+        for (const char* category : {"朋友", "客户"})
+            QVERIFY(std::ranges::find(listed, std::string(category)) != listed.end());
+        // And it works on the new library at once.
+        lib.View(0, 0);
+        QVERIFY(lib.window->ChartReady());
 
         // The old library lies in the backup, the exported one in the program.
         QCOMPARE(FileBytes(backup + "bazi0.dat"), oldStore);
@@ -610,7 +684,7 @@ private slots:
         restored.messages.answers = {true};
         ChooseFile(QString::fromStdString(backup + "bazi0.dat"));
         restored.Trigger("TmImport");
-        QCOMPARE(restored.messages.shown.last().text, QStringLiteral("成功导入，请重启软件！"));
+        QCOMPARE(restored.messages.shown.last().text, QStringLiteral("成功导入！"));
         QCOMPARE(FileBytes(restored.folder.Path("dat/bazi0.dat")), oldStore);
     }
 
@@ -630,10 +704,12 @@ private slots:
         lib.messages.answers = {true, true};
         lib.Trigger("TmClear");
         const QString done = lib.messages.shown.last().text;
-        QVERIFY(done.startsWith(QStringLiteral("清除完成,请重启软件。\r\n原有的历史记录已备份到")));
-        QVERIFY(!fs::exists(lib.folder.Path("dat/bazi0.dat")));
+        QVERIFY(done.startsWith(QStringLiteral("清除完成。\r\n原有的历史记录已备份到")));
+        QCOMPARE(lib.window->Store().CaseCount(), 0);
         QCOMPARE(FileBytes(done.section(QStringLiteral("备份到"), 1).toStdString() + "bazi0.dat"), oldStore);
-        QVERIFY(!lib.window->isVisible());
+        // The window stays, with the empty library's tree.
+        QVERIFY(lib.window->isVisible());
+        QCOMPARE(lib.Root().childCount(), 0);
     }
 };
 

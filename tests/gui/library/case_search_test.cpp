@@ -32,6 +32,11 @@ struct Library {
         record.a.year = static_cast<int16_t>(year);
         record.a.male = male ? 1 : 0;
         record.a.province = static_cast<int16_t>(province);
+        // 乙命 of the same year and the other sex, born at no known place:
+        // the searches here look for 甲命.
+        record.b.year = record.a.year;
+        record.b.male = male ? 0 : 1;
+        record.b.province = 34;
         gbk::WriteField(record.category, category);
         return store.AddCase(record);
     }
@@ -56,6 +61,28 @@ class CaseSearchTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { InstallFontSubstitutes(); }
+
+    // The name box has the focus first; Enter searches, Esc closes.
+    void enterSearchesAndEscapeCloses() {
+        Library lib;
+        lib.AddSix();
+        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* name = Child<QLineEdit>(&dialog, "Edtname");
+        QCOMPARE(QApplication::focusWidget(), name);
+        name->setText(QStringLiteral("张三"));
+        ScriptedMessages messages;
+        messages.answers = {true};
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(dialog.Result(), std::vector<int>({0, 1}));
+        TFrmSearch again(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowActive(&again));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!again.isVisible());
+        QVERIFY(!again.ShowResult());
+    }
 
     void opensWithTheCategoryListAndTheLastConditions() {
         Library lib;

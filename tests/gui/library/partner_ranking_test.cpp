@@ -1,6 +1,8 @@
 // The 择偶排行 window on the small library: its list is the one marivo-cli
 // match writes, the filters and the sorting act on it, the export writes
 // the list, and choosing a row computes that couple in the main window.
+#include <QHeaderView>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,19 +119,28 @@ private slots:
         Get<QLineEdit>(&window, "Edtname")->setText(QStringLiteral("求偶者"));
         Get<QLineEdit>(&window, "EdtYear")->setText("1984");
 
-        auto best = std::make_shared<Candidate>();
-        WhenModal<TFrmZeOu>([best](TFrmZeOu* dialog) {
-            if (!Rank(*dialog)) return dialog->reject();
-            *best = dialog->Result().ranked[0];
-            QTableWidget* grid = Get<QTableWidget>(dialog, "GrdRank");
-            grid->setCurrentCell(0, 0);
-            QTest::keyClick(grid, Qt::Key_Return);
-        });
         window.findChild<QAction*>(QStringLiteral("TmZeOu"))->trigger();
-
-        QVERIFY(window.ChartReady());
-        QCOMPARE(Get<QLineEdit>(&window, "Edtname2")->text(), QString::fromStdString(NameText(*best)));
-        QCOMPARE(window.Engine()->MarriageIndex(), best->index);
+        auto* dialog = window.findChild<TFrmZeOu*>();
+        QVERIFY(dialog && dialog->isVisible() && !dialog->isModal());
+        QVERIFY(Rank(*dialog));
+        QTableWidget* grid = Get<QTableWidget>(dialog, "GrdRank");
+        // One partner after another: the ranking stays open and each is computed.
+        for (int row : {0, 1}) {
+            grid->setCurrentCell(row, 0);
+            QTest::keyClick(grid, Qt::Key_Return);
+            QVERIFY(window.ChartReady());
+            QVERIFY(dialog->isVisible());
+            const Candidate& chosen = *std::ranges::find_if(dialog->Result().ranked, [&](const Candidate& c) {
+                return c.number == dialog->ChosenNumber() && c.side == dialog->ChosenSide();
+            });
+            QCOMPARE(Get<QLineEdit>(&window, "Edtname2")->text(), QString::fromStdString(NameText(chosen)));
+            QCOMPARE(window.Engine()->MarriageIndex(), chosen.index);
+        }
+        // Its columns are as wide as their contents: the last takes no spare width.
+        QHeaderView* header = grid->horizontalHeader();
+        QVERIFY(!header->stretchLastSection());
+        for (int column = 0; column < grid->columnCount(); ++column)
+            QCOMPARE(header->sectionResizeMode(column), QHeaderView::ResizeToContents);
     }
 };
 

@@ -90,6 +90,25 @@ private slots:
         QCOMPARE(Memo(w), before);
     }
 
+    // The name box has the focus first; Enter in it runs 求五格, in the
+    // character box 计算.
+    void enterRunsTheButtonOfItsBox() {
+        ToolWithTable tool;
+        TFrmHanZi& w = *tool.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* name = Child<QLineEdit>(&w, "LedtName");
+        QCOMPARE(QApplication::focusWidget(), name);
+        name->setText(QStringLiteral("张三"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(Memo(w).startsWith(QStringLiteral("姓名:张三\n")));
+        auto* word = Child<QLineEdit>(&w, "LedtWord");
+        word->setText(QStringLiteral("明"));
+        QTest::keyClick(word, Qt::Key_Return);
+        QVERIFY(Memo(w).contains(QStringLiteral("8画")));
+        QVERIFY(w.isVisible());  // Enter presses no button of the dialog
+    }
+
     void oneCharacterAndItsElement() {
         ToolWithTable tool;
         TFrmHanZi& w = *tool.window;

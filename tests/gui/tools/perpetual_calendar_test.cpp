@@ -125,6 +125,27 @@ private slots:
         QCOMPARE(messages.shown.size(), 4);
     }
 
+    // A year typed and left with Tab is shown as Enter shows it; a wrong one
+    // is refused the same way.
+    void aYearLeftWithTabIsShown() {
+        ScriptedMessages messages;
+        TFrmWnl w;
+        SetMoment(w, 2000, 2, 4);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* year = Child<QLineEdit>(&w, "EdtYear");
+        year->setFocus();
+        year->setText(QStringLiteral("2024"));
+        QTest::keyClick(year, Qt::Key_Tab);
+        QCOMPARE(Title(w), QStringLiteral("2024年2月"));
+        QVERIFY(messages.shown.isEmpty());
+        year->setFocus();
+        year->setText(QStringLiteral("2051"));
+        QTest::keyClick(year, Qt::Key_Tab);
+        QCOMPARE(messages.Texts(), QStringList{"年份在1900-2050之间"});
+        QCOMPARE(Title(w), QStringLiteral("2024年2月"));
+    }
+
     void spinButtonStepsTheYear() {
         ScriptedMessages messages;
         TFrmWnl w;

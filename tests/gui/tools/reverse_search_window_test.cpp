@@ -95,17 +95,20 @@ private slots:
         ScriptedMessages messages;
         TFrmFanTui d(kNoChart, true);
         const QString pillars = QStringLiteral("甲子 丙寅 戊午 壬子");
-        QCOMPARE(Search(d, pillars, QStringLiteral("1900")), QStringLiteral("符合命例\n1924年2月9日0时\n\n"));
+        QCOMPARE(Search(d, pillars, QStringLiteral("1900")), QStringLiteral("符合命例\n1924-02-08 23:00–1924-02-09 00:59\n\n"));
         QCOMPARE(Search(d, pillars, QStringLiteral("-120")),
-                 QStringLiteral("符合命例\n1924年2月9日0时\n\n符合命例\n-117年2月26日0时\n\n"));
+                 QStringLiteral("符合命例\n1924-02-08 23:00–1924-02-09 00:59\n\n符合命例\n-0117-02-25 23:00–-0117-02-26 00:59\n\n"));
         // Its matches all lie before 1925.
         const QString noMatch = QStringLiteral("没有符合的八字，改变起始年反推，或许可以找到。\n\n");
         QCOMPARE(Search(d, pillars, QStringLiteral("1925")), noMatch);
-        QCOMPARE(Search(d, pillars, QStringLiteral("1864")), noMatch + QStringLiteral("符合命例\n1864年2月23日0时\n\n"));
+        QCOMPARE(Search(d, pillars, QStringLiteral("1864")), noMatch + QStringLiteral("符合命例\n1864-02-22 23:00–1864-02-23 00:59\n\n"));
         QCOMPARE(Child<QPlainTextEdit>(&d, "Memo1")->textCursor().atEnd(), true);
         // A moment of the 1988 summer time names the clock time of then.
         QVERIFY(Search(d, QStringLiteral("戊辰 戊午 丁巳 乙巳"), QStringLiteral("1988"))
-                    .endsWith(QStringLiteral("符合命例\n1988年7月1日10时（当时实行夏令时，钟表时间为 1988年7月1日11时）\n\n")));
+                    .endsWith(QStringLiteral("符合命例\n1988-07-01 09:00–10:59（当时实行夏令时，钟表时间为 1988-07-01 10:00–11:59）\n\n")));
+        // A 节 cuts the double hour: the part inside the month is shown.
+        QVERIFY(Search(d, QStringLiteral("壬申 壬寅 庚辰 甲申"), QStringLiteral("1992"))
+                    .endsWith(QStringLiteral("符合命例\n1992-03-05 15:00–15:51\n\n")));
         Search(d, pillars, QStringLiteral("1864"));
         // The spin button took the start year, the box kept what was typed.
         QCOMPARE(Child<UpDownButtons>(&d, "Upyear")->Position(), 1864);
@@ -119,7 +122,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         Pick(d, QStringLiteral("甲子 丙寅 戊午 壬子"), QStringLiteral("1900"));
         QTest::keyClick(Child<QLineEdit>(&d, "Edtyear"), Qt::Key_Return);
-        QCOMPARE(Child<QPlainTextEdit>(&d, "Memo1")->toPlainText(), QStringLiteral("符合命例\n1924年2月9日0时\n\n"));
+        QCOMPARE(Child<QPlainTextEdit>(&d, "Memo1")->toPlainText(), QStringLiteral("符合命例\n1924-02-08 23:00–1924-02-09 00:59\n\n"));
     }
 
     void spinButtonShowsYearsBeforeChristWithoutAYearZero() {

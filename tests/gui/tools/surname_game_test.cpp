@@ -83,9 +83,12 @@ private slots:
         QVERIFY(Child<QPushButton>(&w, "BtnNo")->isEnabled());
         QCOMPARE(Status(w), QStringLiteral("倒数 第7 张表"));
         QCOMPARE(Cell(w, 0, 0), QStringLiteral("孔"));
-        // Escape answers "没有", as the cancel button does.
+        // Escape closes the game: it answers no card.
+        w.show();
         QTest::keyClick(&w, Qt::Key_Escape);
-        QCOMPARE(Status(w), QStringLiteral("倒数 第6 张表"));
+        QCOMPARE(Status(w), QStringLiteral("倒数 第7 张表"));
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.result(), int(QDialog::Rejected));
     }
 };
 
