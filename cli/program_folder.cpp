@@ -6,10 +6,10 @@
 #include "engine/base/data_folder.h"
 
 std::string UserProgramFolder() {
-    const datafolder::Folders folders = datafolder::Locate();
     std::string error;
-    if (!datafolder::Prepare(folders, error)) std::fprintf(stderr, "%s\n", error.c_str());
-    return folders.user;
+    const std::string folder = datafolder::RunFolder(error);
+    if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+    return folder;
 }
 
 std::optional<std::string> ChosenProgramFolder(const std::string& dir, const std::string& command) {

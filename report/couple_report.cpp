@@ -15,9 +15,6 @@
 
 namespace {
 
-// The maker's web address, printed in the closing line of every report.
-constexpr const char* kMakerAddress = "https://example.org/marivo";
-
 constexpr const char* kSeparatorLine =
     "-----------------------------------------------------------------------\r\n";
 
@@ -111,7 +108,7 @@ CoupleReport ReportOfCouple(const Couple& couple, const ChartSettings& settings,
 
     const ReadingPlaces readingsA = WriteReadings(r, a, 0);
     const ReadingPlaces readingsB = WriteReadings(r, b, 1);
-    const int closing = r.Append(std::string("※软件开发商:澄岚周易软件(") + kMakerAddress + ")※\r\n");
+    const int closing = r.Append("※软件开发商:澄岚周易软件※\r\n");
     r.Append("☆以上批语仅供参考，须知人生命运妙在阴阳五行的无穷变化☆");
     r.Append(endInfo);
 

@@ -1,6 +1,6 @@
 // The chart picture beside the report (`ImgBaZi`): both persons' sex word
 // and four pillars and the marriage index, painted over the festive
-// background.
+// background as the printed report paints it.
 #pragma once
 
 #include <QWidget>
@@ -14,13 +14,6 @@ public:
 
     void SetPicture(const ChartPicture& picture);
     const ChartPicture& Picture() const { return picture_; }
-
-    // Where the written part ends (the foot of the marriage index) and
-    // where the background's scroll rolls begin, at the picture's height:
-    // the picture is never lower than the height at which the text stays
-    // clear of the rolls.
-    static int TextBottom();
-    int RollTop() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

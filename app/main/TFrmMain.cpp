@@ -118,7 +118,13 @@ void TFrmMain::BuildLayout() {
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     Redtbazi->setPalette(palette);
-    BuildReportPopup(*Redtbazi);
+    // A printed report is headed by the couple on screen.
+    BuildReportPopup(*Redtbazi, {[this] {
+                                     const ChartPicture& picture = ImgBaZi->Picture();
+                                     return picture.valid ? CoverOf(inputA, inputB, picture, QDate::currentDate())
+                                                          : ReportCover{};
+                                 },
+                                 fileutil::Join(programFolder_, "dat/bzinit.ini")});
 
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));

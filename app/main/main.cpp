@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCommandLineParser>
-#include <QDir>
 
 #include "app/main/TFrmMain.h"
 #include "widgets/script/display_script.h"
@@ -64,14 +63,10 @@ int main(int argc, char** argv) {
 
     // Installed, the user's files live in the per-user data folder; when it
     // cannot be made the window still runs, and each failed save says so.
-    const datafolder::Folders folders = datafolder::Locate();
     std::string error;
-    const bool prepared = datafolder::Prepare(folders, error);
-    // The file dialogs (saving a report, exporting a PDF) open in the working
-    // folder: installed, that is the per-user folder, never the install.
-    if (folders.installed && prepared) QDir::setCurrent(QString::fromStdString(folders.user));
-    TFrmMain window(folders.user);
+    const std::string folder = datafolder::RunFolder(error);
+    TFrmMain window(folder);
     window.show();
-    if (!prepared) Messages().Notice(&window, QString::fromStdString(error), QStringLiteral("错误"), MessageIcon::Error);
+    if (!error.empty()) Messages().Notice(&window, QString::fromStdString(error), QStringLiteral("错误"), MessageIcon::Error);
     return QApplication::exec();
 }

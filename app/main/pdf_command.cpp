@@ -1,6 +1,7 @@
 #include "app/main/pdf_command.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QTextEdit>
 #include <cstdio>
 #include <cstring>
@@ -9,7 +10,7 @@
 #include "widgets/fonts.h"
 #include "widgets/messages/message_box.h"
 #include "app/report/report_appearance.h"
-#include "app/report/report_printing.h"
+#include "app/report/printed/report_printing.h"
 #include "app/report/report_rendering.h"
 #include "app/report/report_script.h"
 #include "engine/base/gbk_codec.h"
@@ -19,6 +20,7 @@
 #include "report/couple_report.h"
 #include "engine/places/place_list.h"
 #include "engine/chart/birth_spec.h"
+#include "engine/base/data_folder.h"
 #include "engine/base/file_util.h"
 #include "engine/base/ini_file.h"
 
@@ -49,7 +51,6 @@ bool ReadRequest(int argc, char** argv, PdfRequest& request) {
         else if (option == "--dir") request.folder = value;
         else return false;
     }
-    if (request.folder.empty()) request.folder = fileutil::ProgramFolder();
     return !request.output.empty() && !request.specs[0].empty() && !request.specs[1].empty();
 }
 
@@ -64,6 +65,13 @@ bool AsksForPdf(int argc, char** argv) {
 int RunPdfCommand(int argc, char** argv) {
     PdfRequest request;
     if (!ReadRequest(argc, argv, request)) return Fail(2, kUsage);
+    // Without --dir, the folder the window and marivo-cli use: installed,
+    // the per-user folder with the places of the install copied into it.
+    if (request.folder.empty()) {
+        std::string error;
+        request.folder = datafolder::RunFolder(error);
+        if (!error.empty()) std::fprintf(stderr, "marivo: %s\n", error.c_str());
+    }
     BirthData persons[2];
     const IniDocument placeFile = IniDocument::Load(places::PlaceFilePath(request.folder));
     for (int k = 0; k < 2; ++k) {
@@ -94,6 +102,7 @@ int RunPdfCommand(int argc, char** argv) {
     ShowReportInScript(view, {QString::fromStdString(gbk::ReadField(persons[0].name)),
                               QString::fromStdString(gbk::ReadField(persons[1].name))});
     const QString output = QString::fromLocal8Bit(request.output.c_str());
-    if (!WriteReportPdf(view, output)) return Fail(1, "无法写入 " + request.output);
+    const ReportCover cover = CoverOf(persons[0], persons[1], made.picture, QDate::currentDate());
+    if (!WriteReportPdf(view, cover, output)) return Fail(1, "无法写入 " + request.output);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "engine/base/gbk_codec.h"
 #include "widgets/script/display_script.h"
 #include "widgets/messages/message_box.h"
+#include "app/report/files/report_save_place.h"
 #include "app/report/report_script.h"
 #include "app/report/report_view_files.h"
 #include "widgets/messages/save_file_dialog.h"
@@ -40,10 +41,13 @@ void ImportReport(QTextEdit& view, QWidget* parent) {
     view.document()->setModified(true);
 }
 
-void SaveReportAs(const QTextEdit& view, QWidget* parent) {
+void SaveReportAs(const QTextEdit& view, const ReportContext& context, QWidget* parent) {
+    const QString suggested = ReportSaveFolder(context.settingsFile) + u'/' +
+                              SuggestedReportName(context.cover().names, QStringLiteral(".rtf"));
     const ChosenFile file = ChooseSaveFile(
         parent, QStringLiteral("另存为"),
-        {{QStringLiteral("Rtf格式"), QStringLiteral(".rtf")}, {QStringLiteral("Txt格式"), QStringLiteral(".txt")}});
+        {{QStringLiteral("Rtf格式"), QStringLiteral(".rtf")}, {QStringLiteral("Txt格式"), QStringLiteral(".txt")}},
+        suggested);
     if (file.path.isEmpty()) return;
     ReportFileKind kind = file.filter == 0 ? ReportFileKind::Rtf : ReportFileKind::Text;
     // RTF holds every character; GBK text not (a character of 繁體 beyond
@@ -59,5 +63,7 @@ void SaveReportAs(const QTextEdit& view, QWidget* parent) {
             kind = ReportFileKind::Utf8Text;
         }
     }
-    if (Written(parent, SaveReport(view, file.path, kind), file.path)) Messages().Plain(parent, QStringLiteral("已保存！"));
+    if (!Written(parent, SaveReport(view, file.path, kind), file.path)) return;
+    RememberReportSaveFolder(context.settingsFile, file.path);
+    Messages().Plain(parent, QStringLiteral("已保存！"));
 }

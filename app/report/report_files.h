@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "app/report/printed/report_cover.h"
+
 class QTextEdit;
 class QWidget;
 
@@ -20,6 +22,7 @@ bool SaveReport(const QTextEdit& view, const QString& path, ReportFileKind kind)
 // leaves the view as it was and says so.
 void ImportReport(QTextEdit& view, QWidget* parent);
 
-// "另存为": asks for the name and the kind, writes the file with the kind's
-// extension and says "已保存！", or that the file could not be written.
-void SaveReportAs(const QTextEdit& view, QWidget* parent);
+// "另存为": asks for the name (the couple's, in the folder of the last save)
+// and the kind, writes the file with the kind's extension and says
+// "已保存！", or that the file could not be written.
+void SaveReportAs(const QTextEdit& view, const ReportContext& context, QWidget* parent);

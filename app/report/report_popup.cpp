@@ -9,7 +9,7 @@
 #include "widgets/menu_items.h"
 #include "app/report/report_appearance.h"
 #include "app/report/report_files.h"
-#include "app/report/report_printing.h"
+#include "app/report/printed/report_printing.h"
 #include "widgets/paste_guard.h"
 
 namespace {
@@ -22,7 +22,7 @@ QAction* AddItem(QMenu* menu, const char* name, const char* text, std::function<
 
 }  // namespace
 
-QMenu* BuildReportPopup(QTextEdit& view) {
+QMenu* BuildReportPopup(QTextEdit& view, const ReportContext& context) {
     auto* menu = new QMenu(&view);
     menu->setObjectName(QStringLiteral("PopupRdtsend"));
     QTextEdit* v = &view;
@@ -37,9 +37,9 @@ QMenu* BuildReportPopup(QTextEdit& view) {
     QAction* restyle = AddItem(menu, "TmSetText", "设置选中文本(&F)", [v] { RestyleSelection(*v, v->window()); });
     menu->addSeparator();
     AddItem(menu, "TmLoadReport", "导入命稿(&I)", [v] { ImportReport(*v, v->window()); });
-    QAction* saveAs = AddItem(menu, "TmSaveAs", "另存为(&A)", [v] { SaveReportAs(*v, v->window()); });
-    QAction* print = AddItem(menu, "TmPrint", "打印(&P)", [v] { PrintReport(*v, v->window()); });
-    AddItem(menu, "TmExportPdf", "导出PDF(&E)", [v] { ExportReportPdf(*v, v->window()); });
+    QAction* saveAs = AddItem(menu, "TmSaveAs", "另存为(&A)", [v, context] { SaveReportAs(*v, context, v->window()); });
+    QAction* print = AddItem(menu, "TmPrint", "打印(&P)", [v, context] { PrintReport(*v, context, v->window()); });
+    AddItem(menu, "TmExportPdf", "导出PDF(&E)", [v, context] { ExportReportPdf(*v, context, v->window()); });
     SetStandardKeys(saveAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     SetStandardKeys(print, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
 

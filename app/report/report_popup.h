@@ -4,9 +4,12 @@
 // chart or the case on screen; edits set the view's modified flag.
 #pragma once
 
+#include "app/report/printed/report_cover.h"
+
 class QMenu;
 class QTextEdit;
 
 // Builds the menu (a child of the view) and opens it on a right click in the
-// view. Items that cannot act on the view as it is are greyed out.
-QMenu* BuildReportPopup(QTextEdit& view);
+// view. Items that cannot act on the view as it is are greyed out; the file
+// and print items take the couple and the settings file from `context`.
+QMenu* BuildReportPopup(QTextEdit& view, const ReportContext& context);

@@ -112,6 +112,12 @@ bool Prepare(const Folders& folders, std::string& error) {
     return ok;
 }
 
+std::string RunFolder(std::string& error) {
+    const Folders folders = Locate();
+    Prepare(folders, error);
+    return folders.user;
+}
+
 std::string ShippedFile(std::string_view userFolder, std::string_view relative) {
     const std::string own = fileutil::Join(userFolder, relative);
     if (fileutil::Exists(own)) return own;

@@ -8,8 +8,8 @@
 // the per-user folder $XDG_DATA_HOME/marivo, by default ~/.local/share/marivo.
 // Nothing is ever written into the install.
 //
-// The window and marivo-cli both decide through Locate(), so that the CLI
-// sees the cases the window saved.
+// The window, `marivo --pdf` and marivo-cli all decide through RunFolder(),
+// so that each sees the cases, settings and places the others use.
 #pragma once
 
 #include <functional>
@@ -43,6 +43,12 @@ std::string UserDataFolder(const Environment& env);
 // nothing to do. False with a message naming the folder when the folder
 // cannot be created or written.
 bool Prepare(const Folders& folders, std::string& error);
+
+// The program folder of the running program, prepared for use: the
+// per-user folder when installed, the executable's own folder otherwise.
+// When it cannot be made or written `error` says why and the folder is
+// given all the same: what only reads goes on with what there is.
+std::string RunFolder(std::string& error);
 
 // Shipped files the program only reads (the stroke table, the comment
 // library, the help pages): they stay in the install and are not copied.

@@ -14,7 +14,7 @@ protected:
 };
 
 constexpr const char* kClosing =
-    "※软件开发商:澄岚周易软件(https://example.org/marivo)※\r\n"
+    "※软件开发商:澄岚周易软件※\r\n"
     "☆以上批语仅供参考，须知人生命运妙在阴阳五行的无穷变化☆";
 
 TEST_F(CoupleEngineTest, ReportIsBothChartsTheComparisonAndTheReadings) {

@@ -16,6 +16,9 @@
 #include "report_looks.h"
 #include "tree_nodes.h"
 #include "engine/places/place_list.h"
+#include "widgets/chart_picture/chart_picture_painting.h"
+#include "widgets/chart_picture/festive_background.h"
+#include "widgets/fonts.h"
 
 namespace {
 
@@ -55,6 +58,15 @@ struct Window {
     void Compute() { Get<QPushButton>("BtnPai")->click(); }
     QTextEdit* View() { return Get<QTextEdit>("Redtbazi"); }
 };
+
+// Every text of the picture stands on the paper between the brush stroke,
+// the frame and the rolls, at the picture's size on screen.
+bool TextsOnThePaper(const ChartPictureWidget& picture) {
+    const QRectF paper = FestiveWritingArea(picture.size());
+    const std::vector<PictureText> texts = LayOutChartPicture(picture.Picture(), picture.size(), kDefaultFontName);
+    return !texts.empty() &&
+           std::all_of(texts.begin(), texts.end(), [&](const PictureText& t) { return paper.contains(t.box); });
+}
 
 }  // namespace
 
@@ -149,11 +161,11 @@ private slots:
         auto* picture = w.Get<ChartPictureWidget>("ImgBaZi");
         w.EnterCouple();
         w.Compute();
-        QVERIFY(ChartPictureWidget::TextBottom() < picture->RollTop());
+        QVERIFY(TextsOnThePaper(*picture));
         // However small the user makes it.
         w.window.resize(400, 400);
         QTRY_VERIFY(w.window.height() > 400);
-        QVERIFY(ChartPictureWidget::TextBottom() < picture->RollTop());
+        QVERIFY(TextsOnThePaper(*picture));
     }
 
     void savedReportModeLeavesTheViewAlone() {

@@ -120,17 +120,21 @@ int Radicals(const QString& text) {
     }));
 }
 
-// The PDF's text, its page numbers left out, is the report's own.
+// The PDF's text is the report's own: after the cover (the couple and the
+// chart picture), its footers ("张三、李四 合婚报告 … 第 1 页 / 共 5 页")
+// left out.
 void VerifyPdfIsTheReport(const QString& pdf, const QString& report) {
     QVERIFY(QFileInfo(pdf).size() > 1000);
     const QString text = PdfText(pdf);
     QVERIFY2(!text.isEmpty(), "pdftotext gave nothing (is poppler-utils installed?)");
     QCOMPARE(Radicals(text), 0);
     QStringList lines = text.split(u'\n');
-    lines.removeIf([](const QString& line) {
-        return QRegularExpression(QStringLiteral("^\\s*\\d+\\s*$")).match(line).hasMatch();
+    const qsizetype footers = lines.removeIf([](const QString& line) {
+        return QRegularExpression(QStringLiteral("第 \\d+ 页 / 共 \\d+ 页\\s*$")).match(line).hasMatch();
     });
-    QCOMPARE(Unspaced(lines.join(QString())), Unspaced(report));
+    QVERIFY(footers > 1);
+    const QString body = Unspaced(lines.join(QString()));
+    QVERIFY2(body.endsWith(Unspaced(report)), qPrintable(body.left(400)));
 }
 
 // `marivo --pdf` run as a user runs it, without a display.
@@ -395,16 +399,10 @@ private slots:
         QCOMPARE(w.messages.shown[0].icon, MessageIcon::None);
     }
 
-    void printingAsksFirstAndPrintsTheWholeReport() {
+    void printingGoesStraightToThePrintDialogAndPrintsTheWholeReport() {
         Window w;
         w.Compute();
-        QVERIFY(!ShowsDialog<QPrintDialog>([&] { w.Trigger("TmPrint"); }));
-        QCOMPARE(w.messages.shown.size(), 1);
-        QCOMPARE(w.messages.shown[0].text, QStringLiteral("准备开始打印吗?"));
-        QCOMPARE(w.messages.shown[0].caption, QStringLiteral("打印"));
-
         const QString pdf = QString::fromStdString(w.folder.Path("printed.pdf"));
-        w.messages.answers = {true};
         int minPage = 0, maxPage = 0;
         bool selectionOffered = true;
         // The dialog's own printer list ends with printing to a PDF file.
@@ -420,7 +418,7 @@ private slots:
         QCOMPARE(minPage, 1);
         QCOMPARE(maxPage, 100);
         QVERIFY2(!selectionOffered, "no selection to print");
-        QVERIFY2(w.messages.shown.size() == 2, qPrintable(w.Texts().join(u'|')));
+        QVERIFY2(w.messages.shown.empty(), qPrintable(w.Texts().join(u'|')));
         VerifyPdfIsTheReport(pdf, w.View()->toPlainText());
     }
 
@@ -704,9 +702,10 @@ private slots:
         w.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
         w.View()->setFocus();
-        // Ctrl+P asks before printing.
-        QTest::keySequence(w.View(), QKeySequence(QStringLiteral("Ctrl+P")));
-        QCOMPARE(w.Texts(), QStringList{QStringLiteral("准备开始打印吗?")});
+        // Ctrl+P opens the print dialog.
+        QVERIFY(ShowsDialog<QPrintDialog>([&] { QTest::keySequence(w.View(), QKeySequence(QStringLiteral("Ctrl+P"))); }));
+        w.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
         // Ctrl+Shift+S offers to save the report as a file.
         QVERIFY(ShowsDialog<QFileDialog>([&] { QTest::keySequence(w.View(), QKeySequence(QStringLiteral("Ctrl+Shift+S"))); }));
         // Ctrl+Q closes the window.

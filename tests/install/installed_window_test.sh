@@ -2,7 +2,8 @@
 # The installed window, started under a virtual X server by a user with a
 # home folder of its own: it starts, fills the per-user data folder, writes
 # its settings there when closed, starts again from them, and writes nothing
-# into the install. The installed desktop entry and AppStream
+# into the install; its `marivo --pdf` finds the places of China. The
+# installed desktop entry and AppStream
 # metadata are checked with their validators when those are present.
 #   installed_window_test.sh CMAKE BUILD_DIR APP_ID
 set -euo pipefail
@@ -78,5 +79,16 @@ close_window
 start_window
 close_window
 [ -f "$data/dat/bzinit.ini" ] || fail "the settings file went at the second start"
+
+# `marivo --pdf` of a user who never opened the window finds the places of
+# China, as the window and marivo-cli do, and writes the report with them.
+pdf=$tmp/report.pdf
+env -u DISPLAY HOME="$tmp/pdfhome" "$prefix/bin/marivo" --pdf "$pdf" \
+  --a "date=1985-03-12,time=10:30,name=张伟,place=北京市-东城区" --b "date=1987-02-04,time=23:30,name=李娜,sex=女" \
+  >"$tmp/pdf.log" 2>&1 || fail "marivo --pdf: $(cat "$tmp/pdf.log")"
+if command -v pdftotext >/dev/null; then
+  pdftotext "$pdf" "$tmp/report.txt"
+  grep -q '出生地:北京市-东城区' "$tmp/report.txt" || fail "the PDF does not name the birthplace"
+fi
 [ "$(installed)" = "$before" ] || fail "something was written into the install"
 echo "installed window: ok"

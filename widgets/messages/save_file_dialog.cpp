@@ -10,7 +10,21 @@ QString WithExtension(const QString& chosen, const QString& extension) {
     return chosen.endsWith(extension, Qt::CaseInsensitive) ? chosen : chosen + extension;
 }
 
-ChosenFile ChooseSaveFile(QWidget* parent, const QString& title, const QList<SaveFilter>& filters) {
+namespace {
+
+// The name with another filter's extension swapped for `extension`, else
+// with `extension` appended unless it is there.
+QString ForFilter(const QString& name, const QList<SaveFilter>& filters, const QString& extension) {
+    for (const SaveFilter& other : filters)
+        if (other.extension != extension && name.endsWith(other.extension, Qt::CaseInsensitive))
+            return name.left(name.size() - other.extension.size()) + extension;
+    return WithExtension(name, extension);
+}
+
+}  // namespace
+
+ChosenFile ChooseSaveFile(QWidget* parent, const QString& title, const QList<SaveFilter>& filters,
+                          const QString& suggested) {
     QStringList nameFilters;
     for (const SaveFilter& filter : filters)
         nameFilters << filter.caption + QStringLiteral(" (*") + filter.extension + u')';
@@ -21,11 +35,22 @@ ChosenFile ChooseSaveFile(QWidget* parent, const QString& title, const QList<Sav
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilters(nameFilters);
     dialog.selectNameFilter(nameFilters.value(0));
+    if (!suggested.isEmpty()) {
+        dialog.setDirectory(QFileInfo(suggested).absolutePath());
+        dialog.selectFile(QFileInfo(suggested).fileName());
+        // Another kind chosen: the suggested name takes its extension.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+            const qsizetype index = nameFilters.indexOf(filter);
+            const QStringList typed = dialog.selectedFiles();
+            if (index >= 0 && !typed.isEmpty())
+                dialog.selectFile(ForFilter(QFileInfo(typed.first()).fileName(), filters, filters[index].extension));
+        });
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
 
     ChosenFile chosen;
     chosen.filter = std::max(0, static_cast<int>(nameFilters.indexOf(dialog.selectedNameFilter())));
-    chosen.path = WithExtension(dialog.selectedFiles().first(), filters[chosen.filter].extension);
+    chosen.path = ForFilter(dialog.selectedFiles().first(), filters, filters[chosen.filter].extension);
     const QFileInfo file(chosen.path);
     if (file.exists() &&
         !Messages().Ask(parent, Typed(file.fileName()) + QStringLiteral(" 已存在。\r\n要替换它吗？"),

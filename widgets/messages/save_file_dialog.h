@@ -23,6 +23,9 @@ struct ChosenFile {
     int filter = 0;
 };
 
-// Shows the dialog (first filter preselected) and, when the file to be
-// written exists, asks before replacing it; an answer No cancels.
-ChosenFile ChooseSaveFile(QWidget* parent, const QString& title, const QList<SaveFilter>& filters);
+// Shows the dialog (first filter preselected, in the folder and with the
+// name of `suggested` when given) and, when the file to be written exists,
+// asks before replacing it; an answer No cancels. A name that ends in the
+// extension of another filter gets the chosen filter's instead.
+ChosenFile ChooseSaveFile(QWidget* parent, const QString& title, const QList<SaveFilter>& filters,
+                          const QString& suggested = {});

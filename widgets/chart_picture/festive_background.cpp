@@ -1,4 +1,4 @@
-#include "app/main/festive_background.h"
+#include "widgets/chart_picture/festive_background.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -78,23 +78,34 @@ void PaintRoll(QPainter& p, int top) {
     p.drawEllipse(QPointF(kWidth - 5, top + 11), 5, 7);
 }
 
-QImage Paint() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB888);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    PaintPaper(p);
-    PaintBrushStroke(p);
-    PaintRoll(p, kRollTop);
-    PaintRoll(p, kRollTop + 28);
-    return image;
+// The stroke's bounds in the design, its ragged tail and drop included.
+const QRectF kStroke(8, 18, 106, 39);
+// The gold rule is 5 design pixels in; text keeps 3 more from it.
+constexpr double kRuleInset = 8;
+// Paper left between the text and the stroke or the upper roll.
+constexpr double kClearance = 4;
+
+QRectF Scaled(const QRectF& design, const QSizeF& size) {
+    const double sx = size.width() / kWidth, sy = size.height() / kHeight;
+    return {design.x() * sx, design.y() * sy, design.width() * sx, design.height() * sy};
 }
 
 }  // namespace
 
-const QImage& FestiveBackground() {
-    static const QImage image = Paint();
-    return image;
+void PaintFestiveBackground(QPainter& p, const QSizeF& size) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size.width() / kWidth, size.height() / kHeight);
+    PaintPaper(p);
+    PaintBrushStroke(p);
+    PaintRoll(p, kRollTop);
+    PaintRoll(p, kRollTop + 28);
+    p.restore();
 }
 
-int FestiveBackgroundHeight() { return kHeight; }
-int FestiveRollTop() { return kRollTop; }
+QRectF FestiveStrokeBounds(const QSizeF& size) { return Scaled(kStroke, size); }
+
+QRectF FestiveWritingArea(const QSizeF& size) {
+    const QRectF design(kRuleInset, kStroke.bottom(), kWidth - 2 * kRuleInset, kRollTop - kStroke.bottom());
+    return Scaled(design, size).adjusted(0, kClearance, 0, -kClearance);
+}
