@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <signal.h>
 #include <unistd.h>
@@ -14,7 +15,10 @@
 #include "cases/store/file_copy.h"
 #include "cases/store/library_lock.h"
 #include "cases/store/slot_patch.h"
+#include "cases/store/library_folder.h"
+#include "cases/store/record_check.h"
 #include "cases/store/slot_scan.h"
+#include "engine/base/crc32.h"
 #include "engine/base/file_util.h"
 
 namespace fs = std::filesystem;
@@ -76,7 +80,7 @@ void RemoveLeftoverParts(const std::string& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code removeError;
-        if (LeftByDeadProcess(it->path().filename().string())) fs::remove(it->path(), removeError);
+        if (LeftByDeadProcess(it->path().filename().string())) fs::remove_all(it->path(), removeError);
     }
 }
 
@@ -127,7 +131,7 @@ bool MDataBase::ReadCase(int number, CaseRecord& record) const {
     StoreHeader header;
     if (!ReadHeader(header) || number < 0 || number >= header.slotCount) return false;
     CaseBytes bytes;
-    if (!ReadSlot(number, bytes.data())) return false;
+    if (!SlotUsable(number, bytes.data())) return false;
     record = DecodeCase(bytes.data());
     return record.deleted == 0;
 }
@@ -159,7 +163,7 @@ void MDataBase::ReadCases(const std::vector<int>& numbers, const CaseVisitor& li
         const std::size_t held = file->ReadAt(at.offset, block.data(), run * kCaseRecordSize) / kCaseRecordSize;
         for (std::size_t k = 0; k < held; ++k) {
             const unsigned char* bytes = block.data() + k * kCaseRecordSize;
-            if (IsLive(bytes)) live(first + static_cast<int>(k), DecodeCase(bytes));
+            if (IsLive(bytes) && RecordSound(bytes)) live(first + static_cast<int>(k), DecodeCase(bytes));
         }
         i += run;
     }
@@ -169,7 +173,7 @@ void MDataBase::ReadAllSlots(const CaseVisitor& each) const {
     StoreHeader header;
     if (!ReadHeader(header)) return;
     ScanSlots(prefix_, 0, header.slotCount, [&](int32_t slot, const unsigned char* bytes) {
-        each(slot, DecodeCase(bytes));
+        if (RecordSound(bytes)) each(slot, DecodeCase(bytes));
         return true;
     });
 }
@@ -179,7 +183,9 @@ int MDataBase::ScanStore(const SlotVisitor& visit) const { return ScanStore(0, k
 int MDataBase::ScanStore(int32_t first, int32_t end, const SlotVisitor& visit) const {
     StoreHeader header;
     if (!ReadHeader(header)) return 0;
-    ScanSlots(prefix_, first, std::min(end, header.slotCount), visit);
+    ScanSlots(prefix_, first, std::min(end, header.slotCount), [&](int32_t slot, const unsigned char* bytes) {
+        return !RecordSound(bytes) || visit(slot, bytes);
+    });
     return header.slotCount;
 }
 
@@ -188,7 +194,10 @@ bool MDataBase::WriteCase(int number, const CaseRecord& record) {
     if (!MayWrite(lock, true)) return false;
     StoreHeader header;
     if (!ReadHeader(header) || number < 0 || number >= header.slotCount) return false;
-    CaseBytes bytes = EncodeCase(record);
+    CaseBytes bytes;
+    // A damaged slot keeps its bytes for whoever mends the file by hand.
+    if (!SlotUsable(number, bytes.data())) return false;
+    bytes = EncodeCase(record);
     return WriteIntoSlot(number, 0, bytes.data(), bytes.size()) || Failed(StoreFailure::Io);
 }
 
@@ -268,10 +277,14 @@ bool MDataBase::PatchSlots(const StoreHeader& header, const std::vector<int>& nu
     SlotPatch patch(prefix_);
     bool ok = true;
     for (const int number : numbers) {
-        uint8_t flag = !deletedFlag;
+        CaseBytes bytes;
         if (number < 0 || number >= header.slotCount)
             ok = false;
-        else if (!patch.Read(number, caselayout::kDeleted, &flag, 1) || (flag == deletedFlag && !change(patch, number)))
+        else if (!patch.Read(number, 0, bytes.data(), bytes.size()))
+            ok = Failed(StoreFailure::Io);
+        else if (!RecordSound(bytes.data()))
+            ok = false;  // damaged: left as it is
+        else if (bytes[caselayout::kDeleted] == deletedFlag && !change(patch, number))
             ok = Failed(StoreFailure::Io);
     }
     return (patch.Finish() || Failed(StoreFailure::Io)) && ok;
@@ -283,7 +296,7 @@ void MDataBase::FindCases(const SearchCriteria& criteria, std::vector<int>& numb
     if (!ReadHeader(header)) return;
     const CaseSearch search(criteria);
     ScanSlots(prefix_, 0, header.slotCount, [&](int32_t slot, const unsigned char* bytes) {
-        if (IsLive(bytes) && search.Matches(bytes)) numbers.push_back(slot);
+        if (IsLive(bytes) && RecordSound(bytes) && search.Matches(bytes)) numbers.push_back(slot);
         return true;
     });
 }
@@ -299,6 +312,79 @@ bool MDataBase::DeleteAll() {
     bool ok = true;
     for (int k = 0; k < files; ++k) ok = filecopy::RemoveFile(DataFilePath(prefix_, k)) && ok;
     return (filecopy::RemoveReports(reportFolder_) && ok) || Failed(StoreFailure::Io);
+}
+
+StoreDamage MDataBase::Inspect() const {
+    StoreDamage damage;
+    const auto name = [&](const std::string& path, const std::string& shown) {
+        const fileutil::FileKind kind = fileutil::KindAt(path);
+        if (kind != fileutil::FileKind::Regular && kind != fileutil::FileKind::Missing)
+            damage.lines.push_back(shown + " 不是普通文件（" + libraryfolder::KindName(path) + "），未读取");
+    };
+    name(dataFolder_ + "bazi.lock", "dat/bazi.lock");
+    StoreHeader raw;
+    if (ReadRawHeader(DataFile(firstFile_, DataFile::Mode::Read), raw)) {
+        InspectSlots(raw, damage);
+    } else {
+        name(firstFile_, "dat/bazi0.dat");
+        if (fileutil::KindAt(firstFile_) == fileutil::FileKind::Regular)
+            damage.lines.push_back("dat/bazi0.dat 没有完整的文件头");
+    }
+    for (const std::string& entry : libraryfolder::ListReports(reportFolder_).other)
+        damage.lines.push_back(entry + " 不是普通文件，未读取");
+    return damage;
+}
+
+void MDataBase::InspectSlots(const StoreHeader& raw, StoreDamage& damage) const {
+    // The first findings are named, the rest only counted.
+    constexpr std::size_t kNamed = 10;
+    int unnamed = 0;
+    const auto note = [&](std::string line) {
+        if (damage.lines.size() < kNamed)
+            damage.lines.push_back(std::move(line));
+        else
+            ++unnamed;
+    };
+    StoreHeader header;
+    ReadHeader(header);
+    if (!SlotCountPlausible(raw))
+        note("dat/bazi0.dat 的文件头记有 " + std::to_string(raw.slotCount) + " 条记录，不可能");
+    // Slots the header counts that no data file holds.
+    for (int k = 0; k < FilesForSlots(header.slotCount); ++k) {
+        const std::string path = DataFilePath(prefix_, k);
+        const std::string shown = "dat/bazi" + std::to_string(k) + ".dat";
+        const int32_t needed = std::min(kRecordsPerFile, header.slotCount - k * kRecordsPerFile);
+        DataFile file(path, DataFile::Mode::Read);
+        const int32_t held = file.IsOpen() ? RecordsHeld(file.Size(), k) : 0;
+        if (held >= needed) continue;
+        damage.records += needed - held;
+        const fileutil::FileKind kind = fileutil::KindAt(path);
+        note(kind == fileutil::FileKind::Regular || kind == fileutil::FileKind::Missing
+                 ? shown + " 缺少文件头所记的 " + std::to_string(needed - held) + " 条记录"
+                 : shown + " 不是普通文件（" + libraryfolder::KindName(path) + "），其中 " + std::to_string(needed) +
+                       " 条记录未读取");
+    }
+    // Slots that cannot be cases.
+    ScanSlots(prefix_, 0, header.slotCount, [&](int32_t slot, const unsigned char* bytes) {
+        const std::string fault = RecordDamage(bytes);
+        if (fault.empty()) return true;
+        ++damage.records;
+        note("第 " + std::to_string(slot) + " 号记录：" + fault);
+        return true;
+    });
+    if (unnamed > 0) damage.lines.push_back("另有 " + std::to_string(unnamed) + " 处损坏未列出");
+}
+
+std::vector<std::string> MDataBase::DataFilesToCopy(const StoreHeader& header) const {
+    std::vector<std::string> files;
+    // A file missing or not plain ends the row: the files after it could not
+    // keep their numbers.
+    for (int k = 0; k < header.fileCount; ++k) {
+        std::string path = DataFilePath(prefix_, k);
+        if (fileutil::KindAt(path) != fileutil::FileKind::Regular) break;
+        files.push_back(std::move(path));
+    }
+    return files;
 }
 
 TransferResult MDataBase::ExportTo(const std::string& folder, const filecopy::StopCheck& stopped) const {
@@ -317,62 +403,148 @@ TransferResult MDataBase::ExportTo(const std::string& folder, const filecopy::St
     }
     // Only what this export wrote may be taken back.
     const bool fresh = fs::is_empty(target, ec) && !ec;
-    const filecopy::StopCheck stop = [&] { return fresh && stopped && stopped(); };
-    bool ok = true;
-    for (int k = 0; k < header.fileCount && !stop(); ++k) {
-        std::string from = DataFilePath(prefix_, k);
-        if (!fileutil::Exists(from)) continue;
-        if (filecopy::CopyReplacing(from, DataFilePath(target + "bazi", k)))
-            ++result.dataFiles;
-        else
-            ok = false;
-    }
-    ok = filecopy::CopyReports(reportFolder_, target + "bazi_f/", result.reportFiles, stop) && ok;
-    if (stop()) {
+    const libraryfolder::CopyResult copy = libraryfolder::WriteCopy(
+        DataFilesToCopy(header), reportFolder_, target, [&] { return fresh && stopped && stopped(); });
+    if (copy.stopped) {
         std::vector<fs::path> written;
         for (const fs::directory_entry& entry : fs::directory_iterator(target, ec)) written.push_back(entry.path());
         for (const fs::path& path : written) fs::remove_all(path, ec);
         return {TransferStatus::Stopped, 0, 0};
     }
-    if (!ok) result.status = TransferStatus::Failed;
-    return result;
+    return {copy.ok ? TransferStatus::Done : TransferStatus::Failed, copy.dataFiles, copy.reports};
 }
 
 struct MDataBase::ImportSource {
-    std::string folder;  // the chosen file's folder, with a trailing "/"
-    int dataFiles = 0;   // data files that hold the header's slots
+    std::string folder;                // the chosen file's folder, with a trailing "/"
+    int dataFiles = 0;                 // data files that hold the header's slots
+    std::vector<long long> reports;    // numbers of the reports to take
+    std::map<std::string, libraryfolder::Entry> recorded;  // the folder's record, by name; empty without one
 };
 
-TransferStatus MDataBase::PlanImport(const std::string& path, ImportSource& source) const {
+namespace {
+
+using libraryfolder::Entry;
+
+// Whether the file at path is a plain file of the size and checksum the
+// record gives.
+bool Matches(const std::string& path, const Entry& entry) {
+    std::string bytes;
+    return fileutil::ReadAll(path, bytes, fileutil::Links::Refuse) && bytes.size() == entry.size &&
+           crc32::Of(bytes) == entry.crc;
+}
+
+// Reads the folder's record; false when there is one that cannot be read.
+bool ReadRecord(const std::string& folder, std::map<std::string, Entry>& recorded, bool& present) {
+    const std::string path = folder + libraryfolder::kContentsFile;
+    present = fileutil::KindAt(path) != fileutil::FileKind::Missing;
+    if (!present) return true;
+    std::string text;
+    libraryfolder::Contents contents;
+    if (!fileutil::ReadAll(path, text, fileutil::Links::Refuse, 64u << 20) || !libraryfolder::Parse(text, contents))
+        return false;
+    for (const Entry& entry : contents.files) recorded[entry.name] = entry;
+    return true;
+}
+
+TransferStatus Worst(TransferStatus a, TransferStatus b) {
+    auto rank = [](TransferStatus s) {
+        return s == TransferStatus::Done ? 0 : s == TransferStatus::Partial ? 1 : s == TransferStatus::Unfinished ? 2 : 3;
+    };
+    return rank(a) >= rank(b) ? a : b;
+}
+
+}  // namespace
+
+ImportCheck MDataBase::PlanImport(const std::string& path, ImportSource& source) const {
+    ImportCheck check;
     fs::path chosen(path);
     source.folder = fileutil::Join(chosen.has_parent_path() ? chosen.parent_path().string() : ".", "");
+    const auto refuse = [&check](TransferStatus status) {
+        check.status = status;
+        return check;
+    };
     if (filecopy::SameFolder(source.folder, dataFolder_) ||
         filecopy::SameFolder(source.folder + "bazi_f", reportFolder_))
-        return TransferStatus::OwnStore;
+        return refuse(TransferStatus::OwnStore);
+    if (fileutil::KindAt(path) != fileutil::FileKind::Regular) {
+        if (fileutil::KindAt(path) != fileutil::FileKind::Missing)
+            check.damaged.push_back(chosen.filename().string() + "（" + libraryfolder::KindName(path) + "）");
+        return refuse(TransferStatus::NoStore);
+    }
     StoreHeader header;
-    if (!ReadRawHeader(DataFile(path, DataFile::Mode::Read), header)) return TransferStatus::NoStore;
+    if (!ReadRawHeader(DataFile(path, DataFile::Mode::Read), header)) return refuse(TransferStatus::NoStore);
     const bool plausible = header.kind == 0 && SlotCountPlausible(header) && header.deletedCount >= 0 &&
                            header.deletedCount <= header.slotCount && header.reuse <= 1 &&
                            header.fileCount >= FilesForSlots(header.slotCount);
-    if (!plausible) return TransferStatus::NoStore;
+    if (!plausible) return refuse(TransferStatus::NoStore);
     source.dataFiles = FilesForSlots(header.slotCount);
+    const std::string prefix = source.folder + "bazi";
     for (int k = 0; k < source.dataFiles; ++k) {
-        DataFile file(DataFilePath(source.folder + "bazi", k), DataFile::Mode::Read);
-        const off_t size = file.IsOpen() ? file.Size() : -1;
-        if (size < NeededSize(k, header.slotCount) || size > FullSize(k)) return TransferStatus::NoStore;
+        const std::string file = DataFilePath(prefix, k);
+        if (fileutil::KindAt(file) != fileutil::FileKind::Regular &&
+            fileutil::KindAt(file) != fileutil::FileKind::Missing)
+            check.damaged.push_back("bazi" + std::to_string(k) + ".dat（" + libraryfolder::KindName(file) + "）");
+        DataFile data(file, DataFile::Mode::Read);
+        const off_t size = data.IsOpen() ? data.Size() : -1;
+        if (size < NeededSize(k, header.slotCount) || size > FullSize(k)) return refuse(TransferStatus::NoStore);
     }
-    return TransferStatus::Done;
+
+    // A copy cut off midway is never taken, whatever it holds.
+    if (fileutil::KindAt(source.folder + libraryfolder::kUnfinishedFile) != fileutil::FileKind::Missing)
+        return refuse(TransferStatus::Unfinished);
+    bool hasRecord = false;
+    if (!ReadRecord(source.folder, source.recorded, hasRecord)) {
+        check.damaged.push_back(libraryfolder::kContentsFile);
+        return refuse(TransferStatus::Unfinished);
+    }
+    const std::string reportFolder = source.folder + "bazi_f/";
+    const libraryfolder::ReportEntries entries = libraryfolder::ListReports(reportFolder);
+    check.leftOut = entries.other;
+    if (!check.leftOut.empty()) check.status = TransferStatus::Partial;
+    if (hasRecord) {
+        for (const auto& [name, entry] : source.recorded) {
+            const std::string file = source.folder + name;
+            const long long number = name.starts_with("bazi_f/") ? libraryfolder::ReportNumber(name.substr(7)) : -1;
+            const fileutil::FileKind kind = fileutil::KindAt(file);
+            // What is not a plain file is already among the left-out entries.
+            if (number >= 0 && kind != fileutil::FileKind::Regular && kind != fileutil::FileKind::Missing) continue;
+            if (kind == fileutil::FileKind::Missing)
+                check.missing.push_back(name);
+            else if (!Matches(file, entry))
+                check.damaged.push_back(name);
+            else if (number >= 0)
+                source.reports.push_back(number);
+        }
+        if (!check.missing.empty() || !check.damaged.empty()) check.status = TransferStatus::Unfinished;
+        return check;
+    }
+    // A folder of an earlier version: whole when every live case has its report.
+    for (const long long number : entries.plain)
+        if (number < header.slotCount) source.reports.push_back(number);
+    ScanSlots(prefix, 0, header.slotCount, [&](int32_t slot, const unsigned char* bytes) {
+        if (IsLive(bytes) && RecordSound(bytes) &&
+            !std::binary_search(entries.plain.begin(), entries.plain.end(), static_cast<long long>(slot))) {
+            const std::string name = "bazi_f/" + libraryfolder::ReportName(slot);
+            if (std::find_if(check.leftOut.begin(), check.leftOut.end(),
+                             [&](const std::string& s) { return s.starts_with(name + "（"); }) == check.leftOut.end())
+                check.missing.push_back(name);
+        }
+        return true;
+    });
+    if (!check.missing.empty()) check.status = Worst(check.status, TransferStatus::Partial);
+    return check;
 }
 
-TransferStatus MDataBase::CheckImportSource(const std::string& path) const {
+ImportCheck MDataBase::InspectImportSource(const std::string& path) const {
     ImportSource source;
     return PlanImport(path, source);
 }
 
-TransferResult MDataBase::ImportFrom(const std::string& path) {
+TransferResult MDataBase::ImportFrom(const std::string& path, bool allowPartial) {
     TransferResult result;
     ImportSource source;
-    result.status = PlanImport(path, source);
+    result.status = PlanImport(path, source).status;
+    if (result.status == TransferStatus::Partial && allowPartial) result.status = TransferStatus::Done;
     if (result.status != TransferStatus::Done) return result;
     LibraryLock lock(dataFolder_);
     if (!MayWrite(lock, false)) {
@@ -380,19 +552,32 @@ TransferResult MDataBase::ImportFrom(const std::string& path) {
         return result;
     }
 
-    // The new library is built completely before anything of the old one goes.
+    // The new library is built completely before anything of the old one goes;
+    // every name in it is the library's own, never one read from the source.
     const std::string staging = folder_ + std::string(kStagingPrefix) + std::to_string(getpid()) + "/";
     std::error_code ec;
     fs::remove_all(staging, ec);
     fs::create_directories(staging + "bazi_f", ec);
     bool ok = !ec;
+    // Each copy must be the file the source's record describes, when it has one.
+    const auto copy = [&](const std::string& name, bool durable) {
+        uint32_t crc = 0;
+        if (!filecopy::CopyReplacing(source.folder + name, staging + name, durable, &crc)) return false;
+        const auto recorded = source.recorded.find(name);
+        return recorded == source.recorded.end() || recorded->second.crc == crc;
+    };
     for (int k = 0; ok && k < source.dataFiles; ++k) {
-        ok = fileutil::CopyFile(DataFilePath(source.folder + "bazi", k), DataFilePath(staging + "bazi", k), true);
+        ok = copy("bazi" + std::to_string(k) + ".dat", true);
         if (ok) ++result.dataFiles;
     }
-    if (ok && fs::is_directory(source.folder + "bazi_f", ec))
-        ok = filecopy::CopyReports(source.folder + "bazi_f", staging + "bazi_f", result.reportFiles);
-    ok = ok && fileutil::WriteAtomically(staging + kCommitFile, std::to_string(source.dataFiles));
+    for (std::size_t i = 0; ok && i < source.reports.size(); ++i) {
+        ok = copy("bazi_f/" + libraryfolder::ReportName(source.reports[i]), false);
+        if (ok) ++result.reportFiles;
+    }
+    // Everything staged is on the disk before the commit says it is complete.
+    ok = ok && fileutil::SyncFileSystem(staging + "bazi_f") && fileutil::SyncFolder(staging);
+    ok = ok && fileutil::WriteAtomically(staging + kCommitFile, std::to_string(source.dataFiles),
+                                         fileutil::Links::Refuse);
     if (!ok) {
         fs::remove_all(staging, ec);
         failure_ = StoreFailure::Io;
@@ -423,7 +608,10 @@ void MDataBase::SwitchIn(const std::string& staging) {
         if (fs::exists(reportFolder_, ec)) fs::rename(fileutil::Join(folder_, "bazi_f"), staging + "old_bazi_f", ec);
         fs::rename(stagedReports, fileutil::Join(folder_, "bazi_f"), ec);
     }
-    // Only now does the commit go: a staging folder without one is dropped.
+    // The new names reach the disk before the commit goes: a staging folder
+    // without one is dropped.
+    fileutil::SyncFolder(dataFolder_);
+    fileutil::SyncFolder(folder_);
     fs::remove(staging + kCommitFile, ec);
     fs::remove_all(staging, ec);
 }
@@ -444,6 +632,8 @@ bool MDataBase::CleanUpAfterKilledWriters() {
     }
     RemoveLeftoverParts(dataFolder_);
     RemoveLeftoverParts(reportFolder_);
+    // Backups cut off midway (bazi_backup_….part<process id>).
+    RemoveLeftoverParts(folder_);
     return switched;
 }
 
@@ -498,6 +688,10 @@ int32_t MDataBase::SlotsOnDisk() const {
     return last * kRecordsPerFile + RecordsHeld(file.Size(), last);
 }
 
+bool MDataBase::SlotUsable(int32_t slot, unsigned char* bytes) const {
+    return ReadSlot(slot, bytes) && RecordSound(bytes);
+}
+
 bool MDataBase::ReadSlot(int32_t slot, unsigned char* bytes) const {
     SlotAddress at = AddressOf(slot);
     DataFile file(DataFilePath(prefix_, at.file), DataFile::Mode::Read);
@@ -526,7 +720,7 @@ bool MDataBase::AppendSlot(int32_t slot, const CaseBytes& bytes) {
 int32_t MDataBase::FirstDeletedSlot(int32_t slotCount) const {
     int32_t found = -1;
     ScanSlots(prefix_, 0, slotCount, [&](int32_t slot, const unsigned char* bytes) {
-        if (!IsDeleted(bytes)) return true;
+        if (!IsDeleted(bytes) || !RecordSound(bytes)) return true;
         found = slot;
         return false;
     });

@@ -41,6 +41,23 @@ enum class TransferStatus {
     Failed,    // a file could not be copied
     Busy,      // another writer keeps the library (see MDataBase::OtherWriter)
     Stopped,   // stopped by the user; nothing of it was left behind
+    Unfinished,  // the source is a copy cut off midway, or its files disagree with its record
+    Partial,     // reports are missing or not plain files: imported only when the user agrees
+};
+
+// What the check of an import source found, file by file, for the message.
+struct ImportCheck {
+    TransferStatus status = TransferStatus::Done;
+    std::vector<std::string> missing;   // reports that live cases need: "bazi_f/3.rtf"
+    std::vector<std::string> leftOut;   // entries that are not plain files: "bazi_f/0.rtf（符号链接）"
+    std::vector<std::string> damaged;   // files that are not what the folder's record says, or no plain file
+};
+
+// What the store found damaged: slots that cannot be cases, slots the header
+// counts that no file holds, files of the library that are not plain files.
+struct StoreDamage {
+    int records = 0;                  // damaged or missing slots, skipped
+    std::vector<std::string> lines;   // one line per finding, for the user
 };
 
 // Why the last change to the store failed.
@@ -146,8 +163,13 @@ public:
     // not be removed. The next Open creates an empty store.
     bool DeleteAll();
 
+    // What is damaged in the library; nothing is changed. Every read passes
+    // over damaged slots, and no write goes into one.
+    StoreDamage Inspect() const;
+
     // Copies the data files into the folder and the reports into its
-    // bazi_f/ (both created when missing), overwriting. The program's own
+    // bazi_f/ (both created when missing), overwriting, with the folder's
+    // record of what it holds (see cases/store/library_folder.h). The program's own
     // dat/ or program folder is refused (OwnStore). An export into an empty
     // (or new) folder can be stopped between two files: what it copied is
     // removed again (Stopped). Into a folder that held files it runs to its
@@ -156,24 +178,37 @@ public:
 
     // Whether ImportFrom would take this file: OwnStore when it lies in the
     // program's own dat/ folder or its folder's bazi_f/ is the program's
-    // own; NoStore unless it holds a plausible header (kind 0, counts within
-    // range) and the data files beside it that the header's slots need are
-    // there in full; else Done. Nothing is touched.
-    TransferStatus CheckImportSource(const std::string& path) const;
+    // own; NoStore unless it is a plain file holding a plausible header
+    // (kind 0, counts within range) and the data files beside it that the
+    // header's slots need are plain files there in full; Unfinished when the
+    // folder is marked unfinished or its files disagree with its record;
+    // Partial when entries of bazi_f/ are not plain files, or (a folder
+    // without a record) a live case has no report; else Done. Nothing is
+    // touched, and no link is followed.
+    ImportCheck InspectImportSource(const std::string& path) const;
+    TransferStatus CheckImportSource(const std::string& path) const { return InspectImportSource(path).status; }
 
     // Replaces the whole library with the one beside the chosen file: its
-    // data files and the *.rtf of its bazi_f/ are copied into a staging
-    // folder of the program folder, and only when every copy is complete
-    // are they switched in place of the old data files and reports. On any
-    // failure the old library is left as it was.
-    TransferResult ImportFrom(const std::string& path);
+    // data files and its reports (bazi_f/<n>.rtf, plain files only, named
+    // by case number) are copied into a staging folder of the program
+    // folder, checked against the source's record, forced onto the disk,
+    // and only then switched in place of the old data files and reports. A
+    // Partial source is taken only with allowPartial, without what it lacks.
+    // On any failure the old library is left as it was.
+    TransferResult ImportFrom(const std::string& path, bool allowPartial = false);
 
     // bazi_f/<n>.rtf under the program folder.
     std::string ReportFile(int number) const;
 
 private:
     struct ImportSource;
-    TransferStatus PlanImport(const std::string& path, ImportSource& source) const;
+    ImportCheck PlanImport(const std::string& path, ImportSource& source) const;
+    // The data files of this library that hold its slots, in order.
+    std::vector<std::string> DataFilesToCopy(const StoreHeader& header) const;
+    // The damage among the slots of a store whose first file holds a header.
+    void InspectSlots(const StoreHeader& raw, StoreDamage& damage) const;
+    // A slot of this store that holds a case (live or deleted) and no damage.
+    bool SlotUsable(int32_t slot, unsigned char* bytes) const;
     // Takes part in a change: false, with the failure noted, when the lock is
     // held elsewhere or (checkGeneration) the library was replaced since Open.
     bool MayWrite(const class LibraryLock& lock, bool checkGeneration);

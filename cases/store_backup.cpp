@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cases/store/file_copy.h"
+#include "cases/store/library_folder.h"
 #include "cases/store/store_layout.h"
 #include "engine/base/file_util.h"
 
@@ -29,7 +30,7 @@ std::vector<fs::path> FilesIn(const std::string& folder, bool caseFiles) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
+        if (it->symlink_status(typeError).type() != fs::file_type::regular) continue;
         const std::string name = it->path().filename().string();
         if (caseFiles ? IsCaseFileName(name) : it->path().extension() == ".rtf") found.push_back(it->path());
     }
@@ -62,15 +63,25 @@ std::string NewBackupFolder(const std::string& programFolder, std::time_t t) {
 }
 
 bool BackUpLibrary(const std::string& programFolder, const std::string& folder) {
+    std::vector<std::string> dataFiles;
+    for (int k = 0;; ++k) {
+        std::string path = DataFilePath(DataFolder(programFolder) + "bazi", k);
+        if (fileutil::KindAt(path) != fileutil::FileKind::Regular) break;
+        dataFiles.push_back(std::move(path));
+    }
+    // Written under a name of its own and renamed only when whole: a backup
+    // cut off midway is never taken for one (the next start removes it).
+    const std::string final = fileutil::Join(folder, "");
+    const std::string staging = fileutil::UniqueSibling(final.substr(0, final.size() - 1), filecopy::kPartTag);
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec)) return false;
-    bool ok = true;
-    for (const fs::path& file : FilesIn(DataFolder(programFolder), true))
-        ok = filecopy::CopyReplacing(file.string(), fileutil::Join(folder, file.filename().string())) && ok;
-    int copied = 0;
-    ok = filecopy::CopyReports(ReportFolder(programFolder), fileutil::Join(folder, "bazi_f/"), copied) && ok;
-    return ok;
+    fs::remove_all(staging, ec);
+    const libraryfolder::CopyResult copy = libraryfolder::WriteCopy(dataFiles, ReportFolder(programFolder), staging);
+    if (copy.ok) fs::rename(staging, final.substr(0, final.size() - 1), ec);
+    if (!copy.ok || ec) {
+        fs::remove_all(staging, ec);
+        return false;
+    }
+    return fileutil::SyncFolder(fileutil::Join(programFolder, ""));
 }
 
 }  // namespace librarybackup

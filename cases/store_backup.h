@@ -19,8 +19,11 @@ bool HasLibraryFiles(const std::string& programFolder);
 // <program>/bazi_backup_YYYYMMDD_HHMMSS/ (with "_2", "_3", … when taken).
 std::string NewBackupFolder(const std::string& programFolder, std::time_t t);
 
-// Copies every case file and saved report into the folder (created when
-// missing); false when a file could not be copied.
+// Copies every case file and saved report into the folder, which must not
+// exist yet, with the record of what it holds (see
+// cases/store/library_folder.h); the copy is built under the folder's name
+// + ".part<process id>" and renamed only when whole. False when a file could
+// not be copied; nothing is then left.
 bool BackUpLibrary(const std::string& programFolder, const std::string& folder);
 
 }  // namespace librarybackup

@@ -5,7 +5,11 @@
 //   cases [--dir PROGRAM_FOLDER] find [--name TEXT] [--name-exact] [--category TEXT]
 //         [--category-exact] [--sex 男|女] [--years FROM TO] [--province N] [--json]
 //   cases [--dir PROGRAM_FOLDER] export FOLDER
-//   cases [--dir PROGRAM_FOLDER] import FILE     (replaces the whole library)
+//   cases [--dir PROGRAM_FOLDER] import [--allow-missing-reports] FILE
+//         (replaces the whole library)
+//
+// A damaged library is listed as far as it is sound; what was skipped is
+// told on standard error.
 //
 // Without --dir the library is the one the window uses.
 // Years are written as users write them: no year 0, 1 BC is −1.
@@ -36,7 +40,7 @@ namespace {
 constexpr const char* kUsage =
     "cases [--dir PROGRAM_FOLDER] list [--all] [--json] | find [--name TEXT] [--name-exact] "
     "[--category TEXT] [--category-exact] [--sex 男|女] [--years FROM TO] [--province N] [--json] | "
-    "export FOLDER | import FILE";
+    "export FOLDER | import [--allow-missing-reports] FILE";
 
 int Fail(const std::string& message) { return ErrorExit(2, "cases: " + message); }
 
@@ -124,6 +128,7 @@ struct CasesOptions {
     bool json = false;
     // export and import
     std::string path;
+    bool allowMissing = false;
 };
 
 int RunList(const MDataBase& store, const CasesOptions& o) {
@@ -218,6 +223,8 @@ int ReportTransfer(const TransferResult& r, const std::string& what, const std::
             return Fail(where + " 不是命例库（文件头不完整，或数据文件缺少、不完整）");
         case TransferStatus::Busy: return Fail("命例库正被另一个程序使用：" + busyWith);
         case TransferStatus::Failed: return Fail("有文件未能复制（" + what + " " + where + "）");
+        case TransferStatus::Unfinished: return Fail(where + " 是中途中断的导出或备份，不能导入");
+        case TransferStatus::Partial: return Fail(where + " 不完整，加 --allow-missing-reports 可以不带缺少的命稿导入");
         case TransferStatus::Stopped:  // the command line never stops a transfer
         case TransferStatus::Done: break;
     }
@@ -230,21 +237,46 @@ int RunExport(const MDataBase& store, const CasesOptions& o) {
     return ReportTransfer(store.ExportTo(o.path), "已导出", o.path);
 }
 
+// "<what>（3 个）：a、b、c" on standard error, for a list that is not empty.
+void PrintFiles(const std::string& what, const std::vector<std::string>& files) {
+    if (files.empty()) return;
+    std::string line = "cases: " + what + "（" + std::to_string(files.size()) + " 个）：";
+    for (std::size_t i = 0; i < files.size(); ++i) line += (i ? "、" : "") + files[i];
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 // Replaces the whole library with the one beside FILE, as the File menu's
 // import does: the source is checked first, then the old library is copied
 // into a backup folder, and only a complete backup lets the import go on.
 int RunImport(MDataBase& store, const std::string& folder, const CasesOptions& o) {
-    TransferStatus check = store.CheckImportSource(o.path);
-    if (check != TransferStatus::Done) return ReportTransfer({check, 0, 0}, "已导入", o.path);
+    const ImportCheck check = store.InspectImportSource(o.path);
+    const bool agreed = check.status == TransferStatus::Partial && o.allowMissing;
+    if (check.status != TransferStatus::Done || agreed) {
+        PrintFiles("缺少的命稿", check.missing);
+        PrintFiles("不是普通文件、未取的", check.leftOut);
+        PrintFiles("与记录不符或不是普通文件的", check.damaged);
+    }
+    if (check.status != TransferStatus::Done && !agreed) return ReportTransfer({check.status, 0, 0}, "已导入", o.path);
     std::string backup;
     if (librarybackup::HasLibraryFiles(folder)) {
         backup = librarybackup::NewBackupFolder(folder, std::time(nullptr));
         if (!librarybackup::BackUpLibrary(folder, backup))
             return Fail("无法把命例库备份到 " + backup + "，命例库没有改动");
     }
-    int status = ReportTransfer(store.ImportFrom(o.path), "已导入", o.path, store.OtherWriter());
+    int status = ReportTransfer(store.ImportFrom(o.path, o.allowMissing), "已导入", o.path, store.OtherWriter());
     if (status == 0 && !backup.empty()) std::printf("原来的命例库已备份到 %s\n", backup.c_str());
     return status;
+}
+
+// What the store skipped as damaged, on standard error; the listing goes on.
+void ReportDamage(const MDataBase& store) {
+    const StoreDamage damage = store.Inspect();
+    if (damage.lines.empty()) return;
+    if (damage.records > 0)
+        std::fprintf(stderr, "cases: 命例库有%d个损坏的记录，已跳过；原文件未改动\n", damage.records);
+    else
+        std::fprintf(stderr, "cases: 命例库有损坏的文件，已跳过；原文件未改动\n");
+    for (const std::string& line : damage.lines) std::fprintf(stderr, "cases:   %s\n", line.c_str());
 }
 
 enum class SubCommand { List, Find, Export, Import };
@@ -259,6 +291,7 @@ int RunCases(const CasesOptions& o, SubCommand sub) {
     if (!store.Open(folder, 0, reading ? MDataBase::Access::ReadOnly : MDataBase::Access::ReadWrite))
         return Fail("无法打开命例库：" + folder);
 
+    if (sub == SubCommand::List || sub == SubCommand::Find) ReportDamage(store);
     switch (sub) {
         case SubCommand::List: return RunList(store, o);
         case SubCommand::Find: return RunFind(store, o);
@@ -294,6 +327,8 @@ CommandRun DefineCases(CLI::App& command) {
     exportTo->add_option("folder", o->path, "目标文件夹")->required()->type_name("FOLDER");
     CLI::App* import = command.add_subcommand("import", "用 FILE 所在的命例库替换整个命例库（先把原来的备份到 bazi_backup_…）");
     import->add_option("file", o->path, "另一个命例库的 bazi0.dat")->required()->type_name("FILE");
+    import->add_flag("--allow-missing-reports", o->allowMissing,
+                     "来源缺少命稿或其中有不是普通文件的命稿时，不带它们导入");
 
     return [o, list, find, exportTo] {
         const SubCommand sub = list->parsed()       ? SubCommand::List

@@ -24,10 +24,17 @@ int Fail(const char* command, const std::string& message) {
 
 using Files = std::vector<std::string>;
 
+// Why a file could not be read: "<path> 不是普通文件", or that it could not.
+std::string Unreadable(const std::string& path) {
+    const std::string problem = fileutil::ReadProblem(path, fileutil::Links::Follow, richtext::kMaxReportFileBytes);
+    return problem.empty() ? "无法读取 " + path : problem;
+}
+
 int RunRtfText(const Files& args) {
     if (args.size() != 1) return Fail("rtf-text", "用法：rtf-text FILE");
     std::string bytes;
-    if (!fileutil::ReadAll(args[0], bytes)) return Fail("rtf-text", "无法读取 " + args[0]);
+    if (!fileutil::ReadAll(args[0], bytes, fileutil::Links::Follow, richtext::kMaxReportFileBytes))
+        return Fail("rtf-text", Unreadable(args[0]));
     richtext::RichDocument doc;
     if (!richtext::ReadRtf(bytes, doc)) return Fail("rtf-text", args[0] + " 不是RTF文件");
     std::string text = richtext::PlainText(doc);
@@ -38,9 +45,13 @@ int RunRtfText(const Files& args) {
 int RunRtfFromText(const Files& args) {
     if (args.size() != 2) return Fail("rtf-from-text", "用法：rtf-from-text FILE.txt OUT.rtf");
     std::string bytes;
-    if (!fileutil::ReadAll(args[0], bytes)) return Fail("rtf-from-text", "无法读取 " + args[0]);
+    if (!fileutil::ReadAll(args[0], bytes, fileutil::Links::Follow, richtext::kMaxReportFileBytes))
+        return Fail("rtf-from-text", Unreadable(args[0]));
     richtext::RichDocument doc = richtext::DocumentFromText(richtext::DecodeTextFile(bytes));
-    if (!richtext::SaveReportRtf(args[1], doc)) return Fail("rtf-from-text", "无法写入 " + args[1]);
+    if (!richtext::SaveReportRtf(args[1], doc)) {
+        const std::string problem = fileutil::WriteProblem(args[1]);
+        return Fail("rtf-from-text", problem.empty() ? "无法写入 " + args[1] : problem + "，没有写入");
+    }
     return 0;
 }
 

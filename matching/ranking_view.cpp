@@ -13,17 +13,6 @@ bool Passes(const Candidate& c, const RankingFilter& filter) {
     return filter.category.empty() || CategoryText(c) == filter.category;
 }
 
-// A CSV cell, quoted when it holds a comma, a quote or a line end.
-std::string CsvCell(const std::string& cell) {
-    if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
-    std::string quoted = "\"";
-    for (char ch : cell) {
-        if (ch == '"') quoted += '"';
-        quoted += ch;
-    }
-    return quoted + "\"";
-}
-
 }  // namespace
 
 std::vector<RankingRow> FilteredRows(const RankingResult& result, const RankingFilter& filter) {
@@ -97,13 +86,9 @@ std::vector<std::string> RowCells(const RankingRow& row) {
 }
 
 std::string ListAsCsv(const std::vector<RankingRow>& rows, const RankingResult& result) {
-    std::string out = "\xEF\xBB\xBF";
-    auto line = [&](const std::vector<std::string>& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i) out += (i ? "," : "") + CsvCell(cells[i]);
-        out += "\r\n";
-    };
-    line(ColumnCaptions());
-    for (const RankingRow& row : rows) line(RowCells(row));
+    std::string out(kUtf8Bom);
+    out += CsvLine(ColumnCaptions());
+    for (const RankingRow& row : rows) out += CsvLine(RowCells(row));
     out += CsvCell(SummaryLine(result)) + "\r\n";
     return out;
 }

@@ -1,8 +1,5 @@
 #include "richtext/report_file.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "engine/base/file_util.h"
 #include "richtext/plain_text.h"
 #include "richtext/rtf_reader.h"
@@ -10,20 +7,21 @@
 
 namespace richtext {
 
-bool LoadReportFile(const std::string& path, RichDocument& doc, const CharFormat& textFormat) {
+bool LoadReportFile(const std::string& path, RichDocument& doc, const CharFormat& textFormat, fileutil::Links links) {
     doc = RichDocument{};
-    std::error_code ec;
-    std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxReportFileBytes) return false;
     std::string bytes;
-    if (!fileutil::ReadAll(path, bytes)) return false;
+    if (!fileutil::ReadAll(path, bytes, links, kMaxReportFileBytes)) return false;
     if (ReadRtf(bytes, doc)) return true;
     doc = DocumentFromText(DecodeTextFile(bytes), textFormat);
     return true;
 }
 
-bool SaveReportRtf(const std::string& path, const RichDocument& doc) {
-    return fileutil::WriteAtomically(path, WriteRtf(doc));
+std::string ReportFileProblem(const std::string& path, fileutil::Links links) {
+    return fileutil::ReadProblem(path, links, kMaxReportFileBytes);
+}
+
+bool SaveReportRtf(const std::string& path, const RichDocument& doc, fileutil::Links links) {
+    return fileutil::WriteAtomically(path, WriteRtf(doc), links);
 }
 
 bool SaveReportText(const std::string& path, const RichDocument& doc, TextEncoding encoding) {

@@ -1,7 +1,8 @@
 #include "tools/stroke_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
 
 #include "engine/base/file_util.h"
 #include "engine/base/data_folder.h"
@@ -38,10 +39,13 @@ int RecordIndex(unsigned char first, unsigned char second) {
 
 bool ReadRecord(const std::string& path, int index, StrokeRecord& record) {
     if (index < 0 || index >= kRecordCount) return false;
-    std::ifstream in(path, std::ios::binary);
+    // A plain file only: a FIFO in its place is never waited on.
+    const int fd = fileutil::OpenRegularForReading(path);
+    if (fd < 0) return false;
     unsigned char bytes[kRecordSize];
-    if (!in.seekg(static_cast<std::streamoff>(index) * kRecordSize)) return false;
-    if (!in.read(reinterpret_cast<char*>(bytes), kRecordSize)) return false;
+    const ssize_t n = ::pread(fd, bytes, kRecordSize, static_cast<off_t>(index) * kRecordSize);
+    ::close(fd);
+    if (n != static_cast<ssize_t>(kRecordSize)) return false;
     record = Decode(bytes);
     return true;
 }

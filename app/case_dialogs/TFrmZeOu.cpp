@@ -1,11 +1,11 @@
 #include "widgets/dialog_controls.h"
+#include "widgets/list_table.h"
 #include "widgets/script/display_script.h"
 #include "app/case_dialogs/TFrmZeOu.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -111,14 +111,7 @@ void TFrmZeOu::BuildLayout() {
     QStringList headers;
     for (const std::string& c : captions) headers << DisplayText(Q(c));
     GrdRank->setHorizontalHeaderLabels(headers);
-    GrdRank->verticalHeader()->hide();
-    GrdRank->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GrdRank->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GrdRank->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Every column as wide as its contents; spare width stays empty.
-    GrdRank->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    GrdRank->horizontalHeader()->setStretchLastSection(false);
-    GrdRank->setSortingEnabled(true);
+    ShapeAsSortableList(*GrdRank);
     connect(GrdRank, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ChooseRow(row); });
 
     LblSummary = new QLabel(this);

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "widgets/script/display_script.h"
+#include "engine/base/file_util.h"
 #include "richtext/plain_text.h"
 
 HelpViewer::HelpViewer(const QString& path, QWidget* owner) : QTextBrowser(owner) {
@@ -48,10 +49,10 @@ HelpViewer* HelpViewer::Open(const QString& path, QWidget* owner) {
 // read them by their charset line, which not every Qt build understands.
 QVariant HelpViewer::loadResource(int type, const QUrl& name) {
     if (type != QTextDocument::HtmlResource || !name.isLocalFile()) return QTextBrowser::loadResource(type, name);
-    QFile file(name.toLocalFile());
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    return DisplayText(QString::fromStdString(richtext::DecodeTextFile(std::string_view(bytes.constData(), bytes.size()))));
+    // A plain file only: a FIFO in its place is never waited on.
+    std::string bytes;
+    if (!fileutil::ReadAll(QFile::encodeName(name.toLocalFile()).toStdString(), bytes)) return {};
+    return DisplayText(QString::fromStdString(richtext::DecodeTextFile(bytes)));
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent* event) {

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QSplitter>
+#include <QTimer>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeView>
@@ -18,6 +19,7 @@
 #include "widgets/birth/BirthPanel.h"
 #include "app/library/case_tree.h"
 #include "app/main/ChartPictureWidget.h"
+#include "app/main/library_check_texts.h"
 #include "widgets/fonts.h"
 #include "widgets/menu_items.h"
 #include "widgets/messages/message_box.h"
@@ -125,6 +127,10 @@ void TFrmMain::BuildLayout() {
                                                           : ReportCover{};
                                  },
                                  fileutil::Join(programFolder_, "dat/bzinit.ini")});
+    // 婚期择吉 of the couple computed last ends the popup.
+    QMenu* popup = Redtbazi->findChild<QMenu*>(QStringLiteral("PopupRdtsend"));
+    popup->addSeparator();
+    connect(AddMenuItem(popup, "TmPopHunQi", "婚期择吉(&Y)"), &QAction::triggered, this, &TFrmMain::TmHunQiClick);
 
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
@@ -231,6 +237,12 @@ void TFrmMain::ShowFirstCases() {
     std::vector<int> firstNumbers(300);
     std::iota(firstNumbers.begin(), firstNumbers.end(), 0);
     FillTree(firstNumbers);
+    // What the library holds damaged is skipped, and told once the window is up.
+    const QString damage = DamageNotice(store_.Inspect());
+    if (!damage.isEmpty())
+        QTimer::singleShot(0, this, [this, damage] {
+            Messages().Notice(this, damage, QStringLiteral("提示"), MessageIcon::Warning);
+        });
 }
 
 void TFrmMain::RestoreWindowState() {

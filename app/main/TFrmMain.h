@@ -128,6 +128,7 @@ private:
     void TmHanZiClick();     // "姓名与五行"
     void TmDiLiClick();      // "经纬度设置"
     void TmWnlClick();       // "万年历"
+    void TmHunQiClick();     // "婚期择吉" (wedding_dates_command.cpp)
     void TmDefaultClick();   // "命稿设置" ▸ "默认"
     void TmFontClick();      // "命稿设置" ▸ "字体设置"
     void TmColorClick();     // "命稿设置" ▸ "背景色设置"

@@ -27,6 +27,7 @@
 #include "engine/base/file_util.h"
 #include "engine/base/gbk_codec.h"
 #include "engine/base/ini_file.h"
+#include "richtext/report_file.h"
 
 namespace {
 
@@ -157,13 +158,16 @@ bool TFrmMain::LoadSavedReport() {
     // computation fails.
     Redtbazi->clear();
     if (!fileutil::Exists(savedCaseFile)) return false;
-    if (LoadReportFileInto(*Redtbazi, savedCaseFile)) {
+    if (LoadReportFileInto(*Redtbazi, savedCaseFile, fileutil::Links::Refuse)) {
         ShowReportInScript(*Redtbazi, CoupleNames());
         Redtbazi->document()->setModified(false);  // the stored text, unedited
         return true;
     }
+    // Why, when the file is no report at all (a link, a FIFO, far too large).
+    const std::string problem = richtext::ReportFileProblem(savedCaseFile, fileutil::Links::Refuse);
     Messages().Notice(this,
                       QStringLiteral("无法读取命稿文件") + Typed(ReportFileName(savedCaseNumber)) +
+                          (problem.empty() ? QString() : QStringLiteral("（%1）").arg(Typed(QString::fromStdString(problem)))) +
                           QStringLiteral("，显示的是重新排出的命稿。"),
                       kHint, MessageIcon::Warning);
     return false;

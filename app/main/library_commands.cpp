@@ -9,6 +9,7 @@
 
 #include "widgets/script/display_script.h"
 #include "app/main/TFrmMain.h"
+#include "app/main/library_check_texts.h"
 #include "cases/store_backup.h"
 #include "cases/stored_categories.h"
 #include "widgets/messages/write_failure.h"
@@ -80,7 +81,8 @@ void TFrmMain::TmImportClick() {
                                                       QStringLiteral("bazi0.dat"), QStringLiteral("all.dat (*.dat)"));
     if (path.isEmpty()) return;
     // Clearing the store first would delete a source inside it.
-    switch (store_.CheckImportSource(path.toStdString())) {
+    const ImportCheck check = store_.InspectImportSource(path.toStdString());
+    switch (check.status) {
     case TransferStatus::OwnStore:
         Messages().Notice(this,
                           QStringLiteral("所选文件是本软件正在使用的历史记录，不能从它导入。\r\n"
@@ -91,6 +93,14 @@ void TFrmMain::TmImportClick() {
         Messages().Notice(this, QStringLiteral("所选文件不是历史记录文件，无法导入。"), QStringLiteral("提示"),
                           MessageIcon::Warning);
         return;
+    case TransferStatus::Unfinished:
+        Messages().Notice(this, ImportSourceProblem(check), QStringLiteral("提示"), MessageIcon::Warning);
+        return;
+    case TransferStatus::Partial:
+        if (!Messages().Ask(this, ImportSourceProblem(check) + QStringLiteral("\r\n要不带它们导入吗？"), kWarning,
+                            MessageIcon::Warning, false))
+            return;
+        break;
     default: break;
     }
     OfferSaveEdited();
@@ -100,7 +110,9 @@ void TFrmMain::TmImportClick() {
     TransferResult result;
     {
         LongWork work(this, QStringLiteral("正在导入历史记录……"), LongWork::Cancel::NotOffered);
-        work.RunInWorker([&] { result = store_.ImportFrom(path.toStdString()); });
+        work.RunInWorker([&] {
+            result = store_.ImportFrom(path.toStdString(), check.status == TransferStatus::Partial);
+        });
     }
     if (result.status == TransferStatus::Busy) {
         Messages().Notice(this, LibraryInUse(store_.OtherWriter()), QStringLiteral("提示"), MessageIcon::Warning);
@@ -111,7 +123,7 @@ void TFrmMain::TmImportClick() {
                           MessageIcon::Error);
         return;
     }
-    ReloadAfterLibraryChange(QStringLiteral("成功导入！"), backup);
+    ReloadAfterLibraryChange(QStringLiteral("成功导入！") + LeftOutLine(check), backup);
 }
 
 void TFrmMain::TmExportClick() {
@@ -146,6 +158,8 @@ void TFrmMain::TmExportClick() {
         Messages().Notice(this, LibraryInUse(store_.OtherWriter()), QStringLiteral("提示"), MessageIcon::Warning);
         break;
     case TransferStatus::Stopped: break;  // cancelled: the folder is empty again
+    case TransferStatus::Unfinished:      // only an import's source is judged so
+    case TransferStatus::Partial: break;
     }
 }
 

@@ -48,6 +48,7 @@ void TFrmMain::BuildToolMenus() {
         {},
         {"TmDiLi", "经纬度设置(&J)", &TFrmMain::TmDiLiClick},
         {"TmWnl", "万年历(&W)", &TFrmMain::TmWnlClick},
+        {"TmHunQi", "婚期择吉(&Y)", &TFrmMain::TmHunQiClick},
     });
     QMenu* options = AddNamedMenu(menuBar(), "MenuOptions", "选项(&O)");
     QMenu* looks = AddNamedMenu(options, "MenuReportLooks", "命稿设置(&M)");

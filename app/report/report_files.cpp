@@ -31,9 +31,14 @@ void ImportReport(QTextEdit& view, QWidget* parent) {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({QStringLiteral("All.rtf (*.rtf)"), QStringLiteral("All.txt (*.txt)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    if (!LoadReportFileInto(view, dialog.selectedFiles().first().toStdString())) {
-        Messages().Notice(parent, QStringLiteral("导入文件出错,请重试一次"), QStringLiteral("重试一次"),
-                          MessageIcon::None);
+    const std::string path = dialog.selectedFiles().first().toStdString();
+    if (!LoadReportFileInto(view, path)) {
+        // A file no report can be (a FIFO, a device, one far too large) is named.
+        const std::string problem = richtext::ReportFileProblem(path);
+        Messages().Notice(parent,
+                          problem.empty() ? QStringLiteral("导入文件出错,请重试一次")
+                                          : Typed(QString::fromStdString(problem)) + QStringLiteral("，没有导入。"),
+                          QStringLiteral("重试一次"), MessageIcon::None);
         return;
     }
     ShowReportInScript(view);

@@ -13,15 +13,16 @@
 bool WriteReportFile(const QTextEdit& view, const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    return richtext::SaveReportRtf(path, richtext::DocumentFromTextDocument(*SimplifiedReport(view)));
+    return richtext::SaveReportRtf(path, richtext::DocumentFromTextDocument(*SimplifiedReport(view)),
+                                   fileutil::Links::Refuse);
 }
 
-bool LoadReportFileInto(QTextEdit& view, const std::string& path) {
+bool LoadReportFileInto(QTextEdit& view, const std::string& path, fileutil::Links links) {
     richtext::CharFormat plain;
     plain.fontFamily = view.font().family().toStdString();
     if (view.font().pointSizeF() > 0) plain.halfPoints = static_cast<int>(std::lround(view.font().pointSizeF() * 2));
     richtext::RichDocument doc;
-    if (!richtext::LoadReportFile(path, doc, plain)) return false;
+    if (!richtext::LoadReportFile(path, doc, plain, links)) return false;
     richtext::FillTextDocument(doc, *view.document());
     return true;
 }

@@ -336,11 +336,13 @@ bool TFrmWnl::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TFrmWnl::ShowMonthStart(int year, int month) {
+void TFrmWnl::ShowMonthStart(int year, int month) { ShowDay(year, month, 1); }
+
+void TFrmWnl::ShowDay(int year, int month, int day) {
     CalDate moment = MomentInBoxes();
     moment.year = static_cast<int16_t>(year);
     moment.month = static_cast<int16_t>(month);
-    moment.day = 1;
+    moment.day = static_cast<int16_t>(day);
     SetMoment(moment);
     Redraw();
 }

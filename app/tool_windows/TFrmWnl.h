@@ -37,6 +37,8 @@ public:
     void BitBtn1Click();  // "下一月"
     void SbtnnowClick();  // "当前时间"
     void Img1Click(int x, int y);  // left button on the sheet, in its design pixels
+    // Selects the day (at the hour and minute in the boxes) and redraws.
+    void ShowDay(int year, int month, int day);
 
 protected:
     // A year left with Tab or a click is entered as with Enter.

@@ -12,19 +12,34 @@
 
 namespace {
 
+// A case file is never reached through a link (a link in dat/ is damage,
+// not a way to write outside the library), and a FIFO or device in its place
+// is never waited on.
+constexpr int kAlways = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+
 int OpenFlags(DataFile::Mode mode) {
     switch (mode) {
-        case DataFile::Mode::Read: return O_RDONLY | O_CLOEXEC;
-        case DataFile::Mode::Write: return O_RDWR | O_CLOEXEC;
-        case DataFile::Mode::Create: return O_RDWR | O_CREAT | O_CLOEXEC;
+        case DataFile::Mode::Read: return O_RDONLY | kAlways;
+        case DataFile::Mode::Write: return O_RDWR | kAlways;
+        case DataFile::Mode::Create: return O_RDWR | O_CREAT | kAlways;
     }
-    return O_RDONLY | O_CLOEXEC;
+    return O_RDONLY | kAlways;
+}
+
+bool IsRegular(int fd) {
+    struct stat st;
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace
 
 DataFile::DataFile(const std::string& path, Mode mode) {
-    if (!path.empty()) fd_ = ::open(path.c_str(), OpenFlags(mode), 0644);
+    if (path.empty()) return;
+    fd_ = ::open(path.c_str(), OpenFlags(mode), 0644);
+    if (fd_ >= 0 && !IsRegular(fd_)) {
+        ::close(fd_);
+        fd_ = -1;
+    }
 }
 
 DataFile::~DataFile() {

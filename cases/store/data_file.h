@@ -1,5 +1,7 @@
 // One case file opened for the length of one store operation and closed
-// when the object goes out of scope.
+// when the object goes out of scope. Only a plain file is opened: a link, a
+// folder, a FIFO or a device in its place counts as a missing file (and is
+// named as damage by the store's inspection).
 #pragma once
 
 #include <sys/types.h>

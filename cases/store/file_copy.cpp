@@ -11,42 +11,28 @@ namespace fs = std::filesystem;
 namespace filecopy {
 namespace {
 
-// The *.rtf files directly inside a folder (none when it cannot be listed).
+// The *.rtf entries directly inside a folder other than folders (a link is
+// removed as a link, its target left alone); none when it cannot be listed.
 std::vector<fs::path> Reports(const std::string& folder) {
     std::vector<fs::path> found;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (it->path().extension() == ".rtf" && it->is_regular_file(typeError)) found.push_back(it->path());
+        if (it->path().extension() == ".rtf" && it->symlink_status(typeError).type() != fs::file_type::directory)
+            found.push_back(it->path());
     }
     return found;
 }
 
 }  // namespace
 
-bool CopyReplacing(const std::string& from, const std::string& to) {
+bool CopyReplacing(const std::string& from, const std::string& to, bool durable, uint32_t* crc) {
     const std::string part = fileutil::UniqueSibling(to, kPartTag);
     std::error_code ec;
-    // Case files are forced onto the disk, reports are left to the system.
-    bool ok = fileutil::CopyFile(from, part, fs::path(from).extension() == ".dat");
+    bool ok = fileutil::CopyFile(from, part, durable, crc);
     if (ok) fs::rename(part, to, ec);
     ok = ok && !ec;
     if (!ok) fs::remove(part, ec);
-    return ok;
-}
-
-bool CopyReports(const std::string& fromFolder, const std::string& toFolder, int& copied, const StopCheck& stopped) {
-    std::error_code ec;
-    fs::create_directories(toFolder, ec);
-    if (!fs::is_directory(toFolder, ec)) return false;
-    bool ok = true;
-    for (const fs::path& report : Reports(fromFolder)) {
-        if (stopped && stopped()) return false;
-        if (CopyReplacing(report.string(), (fs::path(toFolder) / report.filename()).string()))
-            ++copied;
-        else
-            ok = false;
-    }
     return ok;
 }
 

@@ -2,26 +2,23 @@
 // clearing the history).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 namespace filecopy {
 
-// Copies a file over another: the copy is written beside the target (under
-// a name ending in ".part<process id>") and renamed over it once complete,
-// so an interrupted copy never leaves half a case file; false when any
-// write failed, the target then untouched.
+// Copies a plain file (never one reached through a link) over another: the
+// copy is written beside the target (under a name ending in ".part<process
+// id>") and renamed over it once complete, so an interrupted copy never
+// leaves half a case file; false when any write failed, the target then
+// untouched. durable forces the copy onto the disk before the rename; the
+// CRC-32 of the bytes copied goes to *crc when given.
 constexpr const char* kPartTag = "part";
-bool CopyReplacing(const std::string& from, const std::string& to);
+bool CopyReplacing(const std::string& from, const std::string& to, bool durable = true, uint32_t* crc = nullptr);
 
 // Asked between two files of a long copy: true stops it there.
 using StopCheck = std::function<bool()>;
-
-// Copies every *.rtf of one folder into another (created when missing),
-// counting the copies; false when one of them failed or the copy was
-// stopped.
-bool CopyReports(const std::string& fromFolder, const std::string& toFolder, int& copied,
-                 const StopCheck& stopped = {});
 
 // Removes every *.rtf of a folder; false when one could not be removed.
 bool RemoveReports(const std::string& folder);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -54,7 +55,14 @@ bool WriteLockFile(int fd, long long generation, const std::string& holder) {
 }  // namespace
 
 LibraryLock::LibraryLock(const std::string& dataFolder, std::chrono::milliseconds patience) {
-    fd_ = ::open(LockPath(dataFolder).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Never through a link, never waiting on a FIFO: such a lock file is
+    // damage, and the library is then not written.
+    fd_ = ::open(LockPath(dataFolder).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+    struct stat st;
+    if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd_);
+        fd_ = -1;
+    }
     if (fd_ < 0) return;
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
@@ -85,7 +93,7 @@ bool LibraryLock::RaiseGeneration() {
 }
 
 long long LibraryLock::PeekGeneration(const std::string& dataFolder) {
-    int fd = ::open(LockPath(dataFolder).c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = fileutil::OpenRegularForReading(LockPath(dataFolder), fileutil::Links::Refuse);
     long long generation = GenerationIn(ReadLockFile(fd));
     if (fd >= 0) ::close(fd);
     return generation;

@@ -8,7 +8,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
+#include "engine/base/crc32.h"
 #include "engine/base/write_fault.h"
 
 namespace fileutil {
@@ -53,7 +56,7 @@ private:
     int fd_;
 };
 
-bool ReadFd(int fd, std::string& bytes) {
+bool ReadFd(int fd, std::string& bytes, std::size_t maxBytes) {
     std::string out;
     char buffer[65536];
     for (;;) {
@@ -62,9 +65,18 @@ bool ReadFd(int fd, std::string& bytes) {
         if (n < 0) return false;
         if (n == 0) break;
         out.append(buffer, static_cast<std::size_t>(n));
+        if (out.size() > maxBytes) return false;
     }
     bytes = std::move(out);
     return true;
+}
+
+FileKind KindOf(const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return FileKind::Regular;
+    if (S_ISDIR(st.st_mode)) return FileKind::Folder;
+    if (S_ISLNK(st.st_mode)) return FileKind::Link;
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return FileKind::Device;
+    return FileKind::Special;
 }
 
 bool IsRegularFile(int fd) {
@@ -72,16 +84,84 @@ bool IsRegularFile(int fd) {
     return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::string Megabytes(unsigned long long bytes) { return std::to_string((bytes + (1u << 20) - 1) >> 20); }
+
+// Writes the bytes into an existing device (or a file reached through a
+// link to one) in place.
+bool WriteThrough(const std::string& path, std::string_view bytes) {
+    Fd file(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) return false;
+    bool ok = WriteAll(file.get(), bytes.data(), bytes.size());
+    // A device that cannot be flushed (a terminal, /dev/null) has nothing to keep.
+    ok = ok && (::fsync(file.get()) == 0 || errno == EINVAL || errno == EROFS);
+    return file.Close() && ok;
+}
+
+// Replaces a plain file (or none) at path with the bytes through a sibling
+// temporary file.
+bool ReplaceFile(const std::string& path, std::string_view bytes) {
+    std::string temp = UniqueSibling(path, "tmp");
+    Fd file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (file.get() < 0) return false;
+    bool ok = WriteAll(file.get(), bytes.data(), bytes.size()) && ::fsync(file.get()) == 0;
+    ok = file.Close() && ok;
+    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) std::remove(temp.c_str());
+    if (ok) SyncFolder(std::filesystem::path(path).parent_path().string());
+    return ok;
+}
+
 }  // namespace
 
 void FailWritesAfter(long long bytes) { writeBudget = bytes; }
 void StopFailingWrites() { writeBudget = -1; }
 
-bool ReadAll(const std::string& path, std::string& bytes) {
-    Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    // A folder where a file belongs counts as a missing file.
-    if (file.get() < 0 || !IsRegularFile(file.get())) return false;
-    return ReadFd(file.get(), bytes);
+FileKind KindAt(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 ? KindOf(st) : FileKind::Missing;
+}
+
+FileKind KindBehind(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) return KindOf(st);
+    return KindAt(path) == FileKind::Link ? FileKind::Link : FileKind::Missing;
+}
+
+int OpenRegularForReading(const std::string& path, Links links) {
+    const FileKind kind = links == Links::Follow ? KindBehind(path) : KindAt(path);
+    if (kind != FileKind::Regular) {
+        errno = kind == FileKind::Missing ? ENOENT : EINVAL;
+        return -1;
+    }
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    int fd = ::open(path.c_str(), flags);
+    if (fd < 0) return -1;
+    // Swapped for something else since the look above: refused all the same.
+    if (!IsRegularFile(fd)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool ReadAll(const std::string& path, std::string& bytes, Links links, std::size_t maxBytes) {
+    Fd file(OpenRegularForReading(path, links));
+    return file.get() >= 0 && ReadFd(file.get(), bytes, maxBytes);
+}
+
+std::string ReadProblem(const std::string& path, Links links, std::size_t maxBytes) {
+    const FileKind at = KindAt(path);
+    if (at == FileKind::Link && links == Links::Refuse) return path + " 是符号链接";
+    const FileKind kind = KindBehind(path);
+    if (kind == FileKind::Missing) return {};
+    if (kind != FileKind::Regular) return path + " 不是普通文件";
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > maxBytes)
+        return path + " 太大（" + Megabytes(size) + " MB，最多 " + Megabytes(maxBytes) + " MB）";
+    return {};
 }
 
 bool WriteAll(int fd, const void* data, std::size_t size) {
@@ -115,35 +195,67 @@ std::string UniqueSibling(const std::string& path, std::string_view tag) {
     return path + "." + std::string(tag) + std::to_string(getpid());
 }
 
-bool WriteAtomically(const std::string& path, std::string_view bytes) {
-    std::string temp = UniqueSibling(path, "tmp");
-    Fd file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.get() < 0) return false;
-    bool ok = WriteAll(file.get(), bytes.data(), bytes.size()) && ::fsync(file.get()) == 0;
-    ok = file.Close() && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temp.c_str());
-    return ok;
+bool WriteAtomically(const std::string& path, std::string_view bytes, Links links) {
+    std::string target = path;
+    if (links == Links::Follow && KindAt(path) == FileKind::Link) {
+        std::error_code ec;
+        // A link is followed to the file it names, which is then replaced.
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, ec);
+        if (ec) {
+            errno = ELOOP;
+            return false;
+        }
+        target = resolved.string();
+    }
+    switch (KindAt(target)) {
+        case FileKind::Missing:
+        case FileKind::Regular:
+        case FileKind::Link:  // only a library's own file: the link is replaced, never written through
+            return ReplaceFile(target, bytes);
+        case FileKind::Device: return WriteThrough(target, bytes);
+        case FileKind::Folder:
+        case FileKind::Special: break;
+    }
+    errno = EINVAL;
+    return false;
 }
 
-bool CopyFile(const std::string& from, const std::string& to, bool durable) {
-    Fd source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    if (source.get() < 0 || !IsRegularFile(source.get())) return false;
-    Fd target(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (target.get() < 0) return false;
+std::string WriteProblem(const std::string& path) {
+    const FileKind kind = KindBehind(path);
+    return kind == FileKind::Folder || kind == FileKind::Special ? path + " 不是普通文件" : std::string();
+}
+
+bool SyncFolder(const std::string& folder) {
+    Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return dir.get() >= 0 && ::fsync(dir.get()) == 0;
+}
+
+bool SyncFileSystem(const std::string& folder) {
+    Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return dir.get() >= 0 && ::syncfs(dir.get()) == 0 && ::fsync(dir.get()) == 0;
+}
+
+bool CopyFile(const std::string& from, const std::string& to, bool durable, uint32_t* crc) {
+    Fd source(OpenRegularForReading(from, Links::Refuse));
+    if (source.get() < 0) return false;
+    Fd target(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (target.get() < 0 || !IsRegularFile(target.get())) return false;
     char buffer[1 << 16];
+    uint32_t sum = 0;
     bool ok = true;
     for (;;) {
         ssize_t n = ::read(source.get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) ok = false;
         if (n <= 0) break;
+        sum = crc32::Update(sum, buffer, static_cast<std::size_t>(n));
         if (!WriteAll(target.get(), buffer, static_cast<std::size_t>(n))) {
             ok = false;
             break;
         }
     }
     if (durable) ok = ok && ::fsync(target.get()) == 0;
+    if (crc) *crc = sum;
     return target.Close() && ok;
 }
 
@@ -153,8 +265,8 @@ bool Exists(const std::string& path) {
 }
 
 bool ReadableFile(const std::string& path) {
-    Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    return file.get() >= 0 && IsRegularFile(file.get());
+    Fd file(OpenRegularForReading(path));
+    return file.get() >= 0;
 }
 
 std::string ProgramFolder() {

@@ -21,7 +21,13 @@ struct Source {
     TransferStatus expected;
 };
 
-std::string Records(int n) { return std::string(static_cast<std::size_t>(n) * 1256, '\0'); }
+// Deleted slots: a live case without its report would make the source
+// incomplete, which is not what these sources are about.
+std::string Records(int n) {
+    std::string bytes(static_cast<std::size_t>(n) * 1256, '\0');
+    for (int i = 0; i < n; ++i) bytes[static_cast<std::size_t>(i) * 1256 + 4] = 1;
+    return bytes;
+}
 
 class ImportSourceTest : public StoreFolderTest {
 protected:

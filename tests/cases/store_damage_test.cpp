@@ -13,18 +13,6 @@ namespace fs = std::filesystem;
 
 using StoreDamageTest = StoreFolderTest;
 
-std::string Names(MDataBase& store) {
-    std::vector<int> found;
-    store.FindCases(SearchCriteria{}, found);
-    std::string names;
-    for (int n : found) {
-        CaseRecord r{};
-        store.ReadCase(n, r);
-        names += std::to_string(n) + ":" + gbk::ReadField(r.a.name) + " ";
-    }
-    return names;
-}
-
 TEST_F(StoreDamageTest, CrashAfterTheRecordBeforeTheHeaderLosesOnlyThatCase) {
     AddNamed(3);
     // What a crash between the two writes leaves: the fourth record on disk,
@@ -34,13 +22,13 @@ TEST_F(StoreDamageTest, CrashAfterTheRecordBeforeTheHeaderLosesOnlyThatCase) {
     Write(DataPath(0), Bytes(DataPath(0)) + Raw(lost));
 
     EXPECT_EQ(store_.CaseCount(), 3);
-    EXPECT_EQ(Names(store_), "0:甲0 1:甲1 2:甲2 ");
+    EXPECT_EQ(FoundNames(store_), "0:甲0 1:甲1 2:甲2 ");
     CaseRecord r{};
     EXPECT_FALSE(store_.ReadCase(3, r));
 
     CaseRecord next = MakeCase("下一个");
     EXPECT_EQ(store_.AddCase(next), 3);
-    EXPECT_EQ(Names(store_), "0:甲0 1:甲1 2:甲2 3:下一个 ");
+    EXPECT_EQ(FoundNames(store_), "0:甲0 1:甲1 2:甲2 3:下一个 ");
 }
 
 // Lets writes grow files no further than their present size.
@@ -74,7 +62,7 @@ TEST_F(StoreDamageTest, RecordThatCannotBeWrittenIsNeverCountedByTheHeader) {
         EXPECT_EQ(store_.AddCase(r), -1);
     }
     EXPECT_EQ(Bytes(DataPath(0)).substr(0, 20), before.substr(0, 20));
-    EXPECT_EQ(Names(store_), "0:甲0 1:甲1 ");
+    EXPECT_EQ(FoundNames(store_), "0:甲0 1:甲1 ");
     CaseRecord r = MakeCase("有空了");
     EXPECT_EQ(store_.AddCase(r), 2);
 }
@@ -84,7 +72,7 @@ TEST_F(StoreDamageTest, TruncatedFirstFileKeepsWhatItHoldsAndIsNeverCut) {
     fs::resize_file(DataPath(0), 20 + 2 * 1256 + 100);  // cut inside record 2
 
     EXPECT_EQ(store_.CaseCount(), 5);
-    EXPECT_EQ(Names(store_), "0:甲0 1:甲1 ");
+    EXPECT_EQ(FoundNames(store_), "0:甲0 1:甲1 ");
     CaseRecord r = MakeCase("原样");
     EXPECT_FALSE(store_.ReadCase(2, r));
     EXPECT_EQ(gbk::ReadField(r.a.name), "原样");
@@ -97,7 +85,7 @@ TEST_F(StoreDamageTest, TruncatedFirstFileKeepsWhatItHoldsAndIsNeverCut) {
     CaseRecord next = MakeCase("新");
     ASSERT_EQ(store_.AddCase(next), 5);
     EXPECT_EQ(fs::file_size(DataPath(0)), 20u + 6 * 1256);
-    EXPECT_EQ(Names(store_), "0:甲0 1:甲1 5:新 ");
+    EXPECT_EQ(FoundNames(store_), "0:甲0 1:甲1 5:新 ");
     EXPECT_FALSE(store_.ReadCase(3, r));
     EXPECT_EQ(r.number, 3);
     EXPECT_EQ(r.deleted, 1);
@@ -132,11 +120,11 @@ TEST_F(StoreDamageTest, CountsThatDisagreeWithTheFilesAreMendedByTheNextCase) {
         SCOPED_TRACE(c.what);
         Write(DataPath(0), c.header + records);
         EXPECT_EQ(store_.CaseCount(), 3);
-        EXPECT_EQ(Names(store_), "0:甲0 1:甲1 2:甲2 ");
+        EXPECT_EQ(FoundNames(store_), "0:甲0 1:甲1 2:甲2 ");
         CaseRecord r = MakeCase("不丢");
         ASSERT_EQ(store_.AddCase(r), 3);
         EXPECT_EQ(Bytes(DataPath(0)).substr(0, 20), handbuilt::Header(4, 0, 0, 1));
-        EXPECT_EQ(Names(store_), "0:甲0 1:甲1 2:甲2 3:不丢 ");
+        EXPECT_EQ(FoundNames(store_), "0:甲0 1:甲1 2:甲2 3:不丢 ");
     }
 }
 

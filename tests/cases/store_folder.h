@@ -53,6 +53,19 @@ protected:
         ASSERT_TRUE(fileutil::WriteAtomically(path, bytes));
     }
 
+    // "0:甲0 1:甲1 ": the number and person A's name of every case a search finds.
+    static std::string FoundNames(const MDataBase& store) {
+        std::vector<int> found;
+        store.FindCases(SearchCriteria{}, found);
+        std::string names;
+        for (int n : found) {
+            CaseRecord r{};
+            store.ReadCase(n, r);
+            names += std::to_string(n) + ":" + gbk::ReadField(r.a.name) + " ";
+        }
+        return names;
+    }
+
     // Adds cases named 甲0, 甲1, … and returns the number of the last.
     int AddNamed(int count) {
         int last = -1;

@@ -56,10 +56,16 @@ TEST_F(CliFaultsTest, FilesReplacedByFoldersCountAsMissing) {
     EXPECT_EQ(couple.status, 0) << couple.err;
     EXPECT_NE(couple.out.find("甲命八字："), std::string::npos);
 
-    for (const std::string& path : {std::string("/tmp"), std::string("/proc/self/mem"), root_.Path("missing.rtf")}) {
+    // A folder is named for what it is; a file that cannot be read or is missing is not readable.
+    const std::pair<std::string, std::string> files[] = {
+        {"/tmp", "rtf-text: /tmp 不是普通文件\n"},
+        {"/proc/self/mem", "rtf-text: 无法读取 /proc/self/mem\n"},
+        {root_.Path("missing.rtf"), "rtf-text: 无法读取 " + root_.Path("missing.rtf") + "\n"},
+    };
+    for (const auto& [path, message] : files) {
         CliRun run = RunCli("rtf-text " + path);
         EXPECT_EQ(run.status, 2) << path;
-        EXPECT_EQ(run.err, "rtf-text: 无法读取 " + path + "\n") << path;
+        EXPECT_EQ(run.err, message) << path;
     }
 }
 

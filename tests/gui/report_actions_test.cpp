@@ -182,7 +182,7 @@ private slots:
         for (QAction* action : w.Get<QMenu>("PopupRdtsend")->actions())
             items << (action->isSeparator() ? QStringLiteral("—") : action->text());
         QCOMPARE(items, QString::fromUtf8("撤销(&U) — 复制(&C) 粘贴(&V) 剪切(&T) 删除(&D) 全选(&L) — 设置选中文本(&F) — "
-                                          "导入命稿(&I) 另存为(&A) 打印(&P) 导出PDF(&E)")
+                                          "导入命稿(&I) 另存为(&A) 打印(&P) 导出PDF(&E) — 婚期择吉(&Y)")
                             .split(u' '));
     }
 
@@ -394,7 +394,7 @@ private slots:
         w.Trigger("TmLoadReport");
         QCOMPARE(w.View()->toPlainText(), QStringLiteral("第一行\n第二行"));
         QCOMPARE(w.messages.shown.size(), 1);
-        QCOMPARE(w.messages.shown[0].text, QStringLiteral("导入文件出错,请重试一次"));
+        QCOMPARE(w.messages.shown[0].text, QString::fromStdString(huge) + QStringLiteral(" 太大（65 MB，最多 2 MB），没有导入。"));
         QCOMPARE(w.messages.shown[0].caption, QStringLiteral("重试一次"));
         QCOMPARE(w.messages.shown[0].icon, MessageIcon::None);
     }
@@ -655,7 +655,7 @@ private slots:
                                                    "导出历史记录(&O) 清除历史记录(&C) — 择偶排行(&R) — 退出(&X)"));
         QCOMPARE(texts("MenuKnowledge"), QStringLiteral("八字断语(&B) 河洛图像(&H) 相关知识(&X)"));
         QCOMPARE(texts("MenuTools"),
-                 QStringLiteral("反推八字(&F) 测怀孕(&C) 巧猜姓氏(&Q) 姓名与五行(&X) — 经纬度设置(&J) 万年历(&W)"));
+                 QStringLiteral("反推八字(&F) 测怀孕(&C) 巧猜姓氏(&Q) 姓名与五行(&X) — 经纬度设置(&J) 万年历(&W) 婚期择吉(&Y)"));
         QCOMPARE(texts("MenuOptions"), QStringLiteral("命稿设置(&M) 排盘设置(&P) 命稿结尾信息(&E) — "
                                                       "简体中文(&J) 繁體中文（台灣）(&T) 繁體中文（香港）(&H)"));
         QCOMPARE(texts("MenuReportLooks"), QStringLiteral("默认(&D) 字体设置(&F) 背景色设置(&B)"));

@@ -71,7 +71,9 @@ protected:
             r.b.year = 1992, r.b.month = 1, r.b.day = 1;
             EXPECT_GE(store.AddCase(r), 0);
         }
-        return folder + "/dat/bazi0.dat";
+        // Exported, as a library travels: the folder records what it holds.
+        EXPECT_EQ(store.ExportTo(folder + "/export").status, TransferStatus::Done);
+        return folder + "/export/bazi0.dat";
     }
 
     TempFolder home_;

@@ -2,7 +2,9 @@
 // saving the couple on screen, viewing a saved case with and without its
 // report file, the report's modified flag, deleting the case on screen, the
 // popup menu's rules and "移动到", category names (letter case, length), and
-// exporting, importing and clearing the library with its backup.
+// exporting, importing and clearing the library with its backup; folders
+// from elsewhere, damage, reports far too large and links among the reports.
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
@@ -154,20 +156,19 @@ private slots:
 
     void cancellingASearchLeavesTheTreeAsItWas() {
         Library lib({Case("甲", "朋友"), Case("乙", "客户"), Case("丙", "朋友")});
-        // A second data file that is a named pipe: the search waits at it
-        // until the test lets it go, long enough for its progress dialog.
-        const std::string pipe = lib.folder.Path("dat/bazi1.dat");
-        QCOMPARE(mkfifo(pipe.c_str(), 0600), 0);
+        // Three million slots in files full of holes (read as blank cases):
+        // a search that takes seconds, long enough for its progress dialog.
+        constexpr int kFiles = 60;
+        for (int k = 0; k < kFiles; ++k) {
+            const std::string file = lib.folder.Path("dat/bazi" + std::to_string(k) + ".dat");
+            std::ofstream(file, std::ios::app).close();
+            fs::resize_file(file, FirstRecordOffset(k) + static_cast<off_t>(kRecordsPerFile) * kCaseRecordSize);
+        }
         {
             std::fstream first(lib.folder.Path("dat/bazi0.dat"), std::ios::in | std::ios::out | std::ios::binary);
-            const HeaderBytes h = EncodeHeader({0, kRecordsPerFile + 1, 0, 0, 2});
+            const HeaderBytes h = EncodeHeader({0, kFiles * kRecordsPerFile, 0, 0, kFiles});
             first.write(reinterpret_cast<const char*>(h.data()), h.size());
         }
-        auto letGo = [pipe] {
-            const int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) close(fd);
-        };
-        QTimer::singleShot(10000, letGo);  // should the dialog never come
         const QStringList before = Texts(lib.Root()) + Texts(lib.Root().child(0));
 
         bool cancelOffered = false, stillOpen = false;
@@ -178,7 +179,6 @@ private slots:
                 QPushButton* cancel = progress->findChild<QPushButton*>();
                 cancelOffered = cancel && cancel->isVisible();
                 if (cancel) cancel->click();
-                letGo();
             }, 2 * LongWork::kDialogDelayMs);
             Child<QPushButton>(search, "BtnFind")->click();
             stillOpen = search->isVisible();
@@ -710,6 +710,115 @@ private slots:
         // The window stays, with the empty library's tree.
         QVERIFY(lib.window->isVisible());
         QCOMPARE(lib.Root().childCount(), 0);
+    }
+
+    void importTakesPlainFilesOnlyAfterAgreement() {
+        Library source({Case("甲", "朋友"), Case("乙", "客户")});
+        source.View(0, 0);
+        source.View(1, 0);
+        QTemporaryDir target;
+        const std::string exported = target.path().toStdString() + "/";
+        QCOMPARE(source.window->Store().ExportTo(exported).status, TransferStatus::Done);
+        // Someone else's folder: the report of case 0 is a link to a file outside.
+        const std::string outside = target.path().toStdString() + "/../marivo_outside_secret.txt";
+        std::ofstream(outside) << "SECRET";
+        fs::remove(exported + "bazi_f/0.rtf");
+        fs::create_symlink(outside, exported + "bazi_f/0.rtf");
+
+        Library lib({Case("丙", "同学")});
+        const std::string oldStore = FileBytes(lib.folder.Path("dat/bazi0.dat"));
+        lib.messages.answers = {true, false};  // go on; then no to importing without it
+        ChooseFile(QString::fromStdString(exported + "bazi0.dat"));
+        lib.Trigger("TmImport");
+        QCOMPARE(lib.messages.shown.size(), 2);
+        QVERIFY(lib.messages.shown[1].text.contains(QStringLiteral("bazi_f/0.rtf（符号链接）")));
+        QVERIFY(lib.messages.shown[1].text.endsWith(QStringLiteral("要不带它们导入吗？")));
+        QCOMPARE(FileBytes(lib.folder.Path("dat/bazi0.dat")), oldStore);
+
+        lib.messages.shown.clear();
+        lib.messages.answers = {true, true};
+        ChooseFile(QString::fromStdString(exported + "bazi0.dat"));
+        lib.Trigger("TmImport");
+        QVERIFY(lib.messages.shown.last().text.startsWith(QStringLiteral("成功导入！\r\n未导入：")));
+        QCOMPARE(FileBytes(lib.folder.Path("dat/bazi0.dat")), FileBytes(exported + "bazi0.dat"));
+        QVERIFY(!fs::exists(fs::symlink_status(lib.Report(0))));
+        QCOMPARE(FileBytes(lib.Report(1)), FileBytes(source.Report(1)));
+        QCOMPARE(FileBytes(outside), std::string("SECRET"));
+        fs::remove(outside);
+    }
+
+    void anExportCutOffMidwayIsNeverImported() {
+        Library source({Case("甲", "朋友")});
+        QTemporaryDir target;
+        const std::string exported = target.path().toStdString() + "/";
+        QCOMPARE(source.window->Store().ExportTo(exported).status, TransferStatus::Done);
+        std::ofstream(exported + "bazi_unfinished") << "1\n";
+        Library lib({Case("丙", "同学")});
+        const std::string oldStore = FileBytes(lib.folder.Path("dat/bazi0.dat"));
+        lib.messages.answers = {true};
+        ChooseFile(QString::fromStdString(exported + "bazi0.dat"));
+        lib.Trigger("TmImport");
+        QVERIFY(lib.messages.shown.last().text.startsWith(QStringLiteral("所选的历史记录是中途中断的导出或备份")));
+        QCOMPARE(FileBytes(lib.folder.Path("dat/bazi0.dat")), oldStore);
+        QVERIFY(lib.window->isVisible());
+    }
+
+    void damageIsToldOnceAfterOpening() {
+        ProgramFolder folder;
+        MDataBase store;
+        store.Open(folder.Folder(), 0);
+        for (CaseRecord record : {Case("甲", "朋友"), Case("乙", "朋友")}) store.AddCase(record);
+        {
+            std::fstream first(folder.Path("dat/bazi0.dat"), std::ios::in | std::ios::out | std::ios::binary);
+            first.seekp(kStoreHeaderSize + kCaseRecordSize + caselayout::kPersonA.numbers + caselayout::kMale);
+            first.put('\x07');
+        }
+        const std::string before = FileBytes(folder.Path("dat/bazi0.dat"));
+        ScriptedMessages messages;
+        TFrmMain window(folder.Folder());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].text, QStringLiteral("命例库有1个损坏的记录，已跳过；原文件未改动\r\n"
+                                                         "  第 1 号记录：性别或历法标志超出范围"));
+        QCOMPARE(Texts(RootOf(Child<QTreeView>(&window, "Tree")).child(0)), QStringList{"甲—乙  公1980-5-17|0"});
+        QTest::qWait(50);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(FileBytes(folder.Path("dat/bazi0.dat")), before);
+    }
+
+    void aReportFarTooLargeIsRefusedWithoutFreezing() {
+        Library lib({Case("甲", "朋友")});
+        {
+            std::ofstream big(lib.Report(0), std::ios::binary);
+            const std::string line = "{\\rtf1 " + std::string(1 << 20, 'x') + "}";
+            for (int i = 0; i < 50; ++i) big << line;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        lib.View(0, 0);
+        // A generous guard: laying out 50 MB took over a minute.
+        QVERIFY(timer.elapsed() < 20000);
+        QCOMPARE(lib.Shown().size(), 1);
+        QVERIFY(lib.Shown()[0].contains(QStringLiteral("太大（51 MB，最多 2 MB）")));
+        QVERIFY(lib.window->ChartReady());
+        QCOMPARE(fs::file_size(lib.Report(0)), 50u * ((1u << 20) + 8));
+    }
+
+    void savingACaseNeverWritesThroughALinkInTheReportFolder() {
+        Library lib({Case("甲", "朋友")});
+        QTemporaryDir elsewhere;
+        const std::string outside = elsewhere.path().toStdString() + "/outside.rtf";
+        std::ofstream(outside) << "SECRET";
+        fs::create_symlink(outside, lib.Report(0));
+        lib.View(0, 0);
+        QVERIFY(lib.Shown().last().contains(QStringLiteral("是符号链接")));
+        lib.messages.answers = {true};
+        lib.Get<QToolButton>("SbtoSave")->click();
+        QCOMPARE(lib.Shown().last(), QStringLiteral("已保存编辑后的命例。"));
+        QCOMPARE(FileBytes(outside), std::string("SECRET"));
+        QVERIFY(!fs::is_symlink(lib.Report(0)));
+        QVERIFY(ReportText(lib.Report(0)).find("甲") != std::string::npos);
     }
 };
 

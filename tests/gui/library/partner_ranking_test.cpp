@@ -113,9 +113,13 @@ private slots:
     void choosingARowComputesThatCouple() {
         ProgramFolder folder;
         fixture::WriteLibrary(folder.Folder(), kSettings);
+        ScriptedMessages messages;
         TFrmMain window(folder.Folder());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The last slot, cut short on disk, is told once the window is up.
+        QTRY_COMPARE(messages.Texts().size(), 1);
+        QVERIFY(messages.Texts()[0].startsWith(QStringLiteral("命例库有1个损坏的记录，已跳过；原文件未改动")));
         Get<QLineEdit>(&window, "Edtname")->setText(QStringLiteral("求偶者"));
         Get<QLineEdit>(&window, "EdtYear")->setText("1984");
 
