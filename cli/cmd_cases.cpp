@@ -11,7 +11,10 @@
 // A damaged library is listed as far as it is sound; what was skipped is
 // told on standard error.
 //
-// Without --dir the library is the one the window uses.
+// Without --dir the library is the one the window uses. --server URI (a
+// libpq connection URI or keyword string) works on an office library
+// instead: export writes it into a file library folder, import fills it
+// from a file library in one transaction.
 // Years are written as users write them: no year 0, 1 BC is −1.
 #include <charconv>
 #include <cmath>
@@ -26,6 +29,8 @@
 
 #include "cases/MDataBase.h"
 #include "cases/case_listing.h"
+#include "cases/office/office_library.h"
+#include "cases/office/office_transfer.h"
 #include "cases/store_backup.h"
 #include "engine/chart/birth_spec.h"
 #include "cli/commands.h"
@@ -38,7 +43,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "cases [--dir PROGRAM_FOLDER] list [--all] [--json] | find [--name TEXT] [--name-exact] "
+    "cases [--dir PROGRAM_FOLDER | --server URI] list [--all] [--json] | find [--name TEXT] [--name-exact] "
     "[--category TEXT] [--category-exact] [--sex 男|女] [--years FROM TO] [--province N] [--json] | "
     "export FOLDER | import [--allow-missing-reports] FILE";
 
@@ -118,6 +123,7 @@ int PrintCases(const MDataBase& store, ListingScope scope, const SearchCriteria&
 // The arguments of every sub-command, as they were given.
 struct CasesOptions {
     std::string folder;
+    std::string server;
     // list
     bool all = false;
     // find
@@ -281,7 +287,44 @@ void ReportDamage(const MDataBase& store) {
 
 enum class SubCommand { List, Find, Export, Import };
 
+// ---- the office library -------------------------------------------------------
+
+int ReportOfficeTransfer(const office::OfficeTransfer& t, const office::OfficeLibrary& library,
+                         const std::string& what, const std::string& where) {
+    if (t.status == TransferStatus::Failed)
+        return Fail(library.LastError().empty() ? "有文件未能写入：" + where : library.LastError());
+    if (t.status != TransferStatus::Done) return ReportTransfer({t.status, 0, 0}, what, where);
+    std::printf("%s %d 个命例和 %d 个命稿：%s\n", what.c_str(), t.cases, t.reports, where.c_str());
+    return 0;
+}
+
+int RunOfficeCases(const CasesOptions& o, SubCommand sub) {
+    office::OfficeLibrary library;
+    if (!library.Open(o.server)) return Fail(library.LastError());
+    SearchCriteria criteria;
+    std::string error;
+    switch (sub) {
+        case SubCommand::Find:
+            if (!FindCriteria(o, criteria, error)) return Fail(error);
+            [[fallthrough]];
+        case SubCommand::List: {
+            // The office library keeps no deleted cases, so --all lists the same.
+            int printed = 0;
+            if (library.StreamCases(criteria, [&](int n, const CaseRecord& r) { PrintCase(n, r, o.json, printed); }) < 0)
+                return Fail(library.LastError());
+            return printed == 0 ? ErrorExit(1, "cases: 没有找到命例") : 0;
+        }
+        case SubCommand::Export:
+            return ReportOfficeTransfer(office::ExportFileLibrary(library, o.path), library, "已导出", o.path);
+        case SubCommand::Import:
+            return ReportOfficeTransfer(office::ImportFileLibrary(library, o.path, {}, o.allowMissing), library, "已导入",
+                                        o.path);
+    }
+    return 2;
+}
+
 int RunCases(const CasesOptions& o, SubCommand sub) {
+    if (!o.server.empty()) return RunOfficeCases(o, sub);
     const std::optional<std::string> chosen = ChosenProgramFolder(o.folder, "cases");
     if (!chosen) return 2;
     const std::string& folder = *chosen;
@@ -303,9 +346,13 @@ int RunCases(const CasesOptions& o, SubCommand sub) {
 
 CommandRun DefineCases(CLI::App& command) {
     auto o = std::make_shared<CasesOptions>();
-    command.add_option("--dir", o->folder, "程序文件夹（其 dat/ 存放命例库），默认与窗口相同")->type_name("PROGRAM_FOLDER");
+    CLI::Option* dir = command.add_option("--dir", o->folder, "程序文件夹（其 dat/ 存放命例库），默认与窗口相同")
+                           ->type_name("PROGRAM_FOLDER");
+    command.add_option("--server", o->server, "办公室命例库：PostgreSQL 连接串（URI 或 key=value）")
+        ->type_name("URI")
+        ->excludes(dir);
     command.require_subcommand(1);
-    command.fallthrough();  // --dir may also follow the sub-command
+    command.fallthrough();  // --dir and --server may also follow the sub-command
 
     CLI::App* list = command.add_subcommand("list", "列出命例（默认列出前300号中未删除的）");
     list->add_flag("--all", o->all, "列出所有号码，包括已删除的");

@@ -1,11 +1,13 @@
 // marivo-cli match: 择偶排行, every person of the opposite sex in the case
 // library ranked by the marriage index they would make with one person.
 //
-//   match --a SPEC [--dir PROGRAM_FOLDER] [--category NAME]... [--top N]
-//         [--min-index K] [--json|--csv]
+//   match --a SPEC [--dir PROGRAM_FOLDER | --server URI] [--category NAME]...
+//         [--top N] [--min-index K] [--json|--csv]
 //
 // SPEC as for couple (engine/chart/birth_spec.h); the case store and the settings are
-// those of PROGRAM_FOLDER (default: the data folder the window uses). Text and CSV
+// those of PROGRAM_FOLDER (default: the data folder the window uses). With
+// --server the cases are those of the office library at URI (a libpq
+// connection URI or keyword string), the settings those of the window. Text and CSV
 // (UTF-8 with byte-order mark) end with the summary line; --json writes one
 // object per line, best first, then those who cannot be charted (rank and
 // index null), with the summary on stderr. While it runs on a terminal the
@@ -24,6 +26,7 @@
 
 #include "engine/chart/birth_spec.h"
 #include "engine/places/place_list.h"
+#include "cases/office/office_library.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/output.h"
@@ -36,7 +39,7 @@ namespace {
 using namespace matching;
 
 constexpr const char* kUsage =
-    "match --a SPEC [--dir PROGRAM_FOLDER] [--category NAME]... [--top N] [--min-index K] [--json|--csv]";
+    "match --a SPEC [--dir PROGRAM_FOLDER | --server URI] [--category NAME]... [--top N] [--min-index K] [--json|--csv]";
 
 // A whole decimal number within [low, high].
 bool ParseCount(const std::string& text, int low, int high, int& value) {
@@ -90,7 +93,7 @@ std::expected<RankingResult, RankingFailure> RankShowingProgress(const RankingRe
 
 // The arguments as they were given.
 struct MatchOptions {
-    std::string spec, folder, top, minIndex;
+    std::string spec, folder, server, top, minIndex;
     std::vector<std::string> categories;
     bool json = false, csv = false;
 };
@@ -115,6 +118,17 @@ int RunMatch(const MatchOptions& o) {
     if (!ParseSpec(o.spec, 0, placeFile, request.person, error, &placeTaken)) return ErrorExit(2, "--a: " + error);
     if (!placeTaken.empty()) std::fprintf(stderr, "--a: %s\n", placeTaken.c_str());
 
+    office::OfficeLibrary library;
+    if (!o.server.empty()) {
+        if (!library.Open(o.server)) return ErrorExit(2, "--server: " + library.LastError());
+        request.scanCases = [&library](const SlotVisitor& visit) {
+            return library.StreamCases(SearchCriteria{}, [&](int number, const CaseRecord& record) {
+                visit(number, EncodeCase(record).data());
+            });
+        };
+        request.scanError = [&library] { return library.LastError(); };
+    }
+
     const auto ranked = RankShowingProgress(request);
     if (!ranked) {
         const RankingFailure& f = ranked.error();
@@ -136,7 +150,11 @@ int RunMatch(const MatchOptions& o) {
 CommandRun DefineMatch(CLI::App& command) {
     auto o = std::make_shared<MatchOptions>();
     command.add_option("--a", o->spec, "要找对象的人，写法同 couple 的 --a")->type_name("SPEC");
-    command.add_option("--dir", o->folder, "程序文件夹（命例库和设置），默认与窗口相同")->type_name("PROGRAM_FOLDER");
+    CLI::Option* dir =
+        command.add_option("--dir", o->folder, "程序文件夹（命例库和设置），默认与窗口相同")->type_name("PROGRAM_FOLDER");
+    command.add_option("--server", o->server, "办公室命例库：PostgreSQL 连接串（URI 或 key=value）")
+        ->type_name("URI")
+        ->excludes(dir);
     command.add_option("--category", o->categories, "只排这些类别的命例，可给多次")->type_name("NAME");
     command.add_option("--top", o->top, "只列前 N 名")->type_name("N");
     command.add_option("--min-index", o->minIndex, "只列婚配指数不低于 K 的")->type_name("K");

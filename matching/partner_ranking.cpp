@@ -115,7 +115,8 @@ public:
 
 private:
     void Work();
-    bool ReadStore(MDataBase& store, BatchQueue<Batch>& queue);
+    std::expected<void, RankingFailure> OpenStore(MDataBase& store);
+    bool ReadStore(const std::function<int(const SlotVisitor&)>& scan, BatchQueue<Batch>& queue);
     void Add(Batch& batch, std::vector<Candidate>& charted, std::vector<Candidate>& failed);
 
     const RankingRequest& request_;
@@ -125,6 +126,7 @@ private:
     ChartData chosen_{};
     std::vector<std::string> categories_;  // the wanted categories as GBK
     bool chosenMale_ = false;
+    bool unreadable_ = false;  // the cases could not be read
     BatchQueue<Batch>* queue_ = nullptr;
     std::mutex resultMutex_;
     RankingResult result_;
@@ -157,7 +159,7 @@ void Ranking::Work() {
     }
 }
 
-bool Ranking::ReadStore(MDataBase& store, BatchQueue<Batch>& queue) {
+bool Ranking::ReadStore(const std::function<int(const SlotVisitor&)>& scan, BatchQueue<Batch>& queue) {
     Batch batch;
     int visited = 0;
     auto flush = [&] {
@@ -167,7 +169,7 @@ bool Ranking::ReadStore(MDataBase& store, BatchQueue<Batch>& queue) {
         batch.reserve(kBatchPersons);
     };
     batch.reserve(kBatchPersons);
-    int slots = store.ScanStore([&](int32_t slot, const unsigned char* bytes) {
+    int slots = scan([&](int32_t slot, const unsigned char* bytes) {
         if (++visited % kProgressStep == 0) {
             control_.slotsDone = visited;
             if (control_.cancel) return false;
@@ -193,21 +195,31 @@ bool Ranking::ReadStore(MDataBase& store, BatchQueue<Batch>& queue) {
     });
     flush();
     control_.slotsDone = visited;
+    unreadable_ = slots < 0;
     // Slots the header counts that no file holds in full.
     if (!control_.cancel) result_.damaged += std::max(0, slots - visited);
     return !control_.cancel;
 }
 
-std::expected<RankingResult, RankingFailure> Ranking::Run() {
+// Opened to read only: the ranking never writes, and opening a missing
+// store to write would create it.
+std::expected<void, RankingFailure> Ranking::OpenStore(MDataBase& store) {
     const std::string firstFile = fileutil::Join(request_.programFolder, "dat/bazi0.dat");
     std::error_code ec;
-    // Opening the store would create a missing one; the ranking never writes.
-    if (!std::filesystem::exists(firstFile, ec) || std::filesystem::file_size(firstFile, ec) == 0 || ec) {
+    if (!std::filesystem::exists(firstFile, ec) || std::filesystem::file_size(firstFile, ec) == 0 || ec)
         return std::unexpected(RankingFailure{RankingError::EmptyLibrary, {}});
-    }
-    MDataBase store;
     if (!store.Open(request_.programFolder, 0, MDataBase::Access::ReadOnly))
         return std::unexpected(RankingFailure{RankingError::LibraryUnopenable, firstFile});
+    return {};
+}
+
+std::expected<RankingResult, RankingFailure> Ranking::Run() {
+    MDataBase store;
+    std::function<int(const SlotVisitor&)> scan = request_.scanCases;
+    if (!scan) {
+        if (auto opened = OpenStore(store); !opened) return std::unexpected(std::move(opened.error()));
+        scan = [&store](const SlotVisitor& visit) { return store.ScanStore(visit); };
+    }
     settings_ = ChartSettingsFile(request_.programFolder).Read();
     abroadPlaces_ = abroad::AbroadCitiesOfFile(places::PlaceFilePath(request_.programFolder));
     const auto chosen = BuildChart(request_.person, settings_, abroadPlaces_);
@@ -216,7 +228,7 @@ std::expected<RankingResult, RankingFailure> Ranking::Run() {
     chosenMale_ = request_.person.male != 0;
     control_.slotsTotal = store.CaseCount();
     // About one partner per case; a damaged header's count is not trusted further.
-    result_.ranked.reserve(static_cast<std::size_t>(std::min(store.CaseCount(), kMaxReserved)));
+    result_.ranked.reserve(static_cast<std::size_t>(std::min(control_.slotsTotal.load(), kMaxReserved)));
 
     unsigned threads = request_.threads ? request_.threads : std::max(1u, std::thread::hardware_concurrency());
     BatchQueue<Batch> queue(kQueuedPerThread * threads);
@@ -224,9 +236,12 @@ std::expected<RankingResult, RankingFailure> Ranking::Run() {
     {
         std::vector<std::jthread> pool;
         for (unsigned i = 0; i < threads; ++i) pool.emplace_back([this] { Work(); });
-        result_.cancelled = !ReadStore(store, queue);
+        result_.cancelled = !ReadStore(scan, queue);
         queue.Close();
     }  // the pool is joined here
+    if (unreadable_)
+        return std::unexpected(
+            RankingFailure{RankingError::LibraryUnreadable, request_.scanError ? request_.scanError() : ""});
     result_.cancelled = result_.cancelled || control_.cancel;
     result_.duplicates = DropDuplicates(result_.ranked) + DropDuplicates(result_.unchartable);
     std::sort(result_.ranked.begin(), result_.ranked.end(), [](const Candidate& a, const Candidate& b) {
@@ -245,6 +260,9 @@ std::string FailureText(const RankingFailure& f) {
     switch (f.error) {
         case RankingError::EmptyLibrary: return "案例库中没有案例";
         case RankingError::LibraryUnopenable: return "无法打开案例库";
+        case RankingError::LibraryUnreadable:
+            if (f.detail.empty()) return "无法读取案例库";
+            break;
         case RankingError::ChosenUnchartable: break;
     }
     return f.detail;

@@ -13,9 +13,11 @@
 #include <atomic>
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "cases/store/slot_scan.h"
 #include "engine/symbols/records.h"
 
 namespace matching {
@@ -50,6 +52,12 @@ struct RankingRequest {
     BirthData person{};                   // the chosen person
     std::vector<std::string> categories;  // only these (UTF-8); empty: all
     unsigned threads = 0;                 // 0: one per core
+    // When set, the cases come from here instead of the case store of the
+    // program folder (an office library on a server): every case with its
+    // number and 1256 bytes, in number order. Returns how many it visited,
+    // −1 when the cases could not be read (the message in scanError).
+    std::function<int(const SlotVisitor&)> scanCases;
+    std::function<std::string()> scanError;
 };
 
 // Shared with a window or a terminal while the ranking runs: progress to
@@ -74,6 +82,7 @@ struct RankingResult {
 enum class RankingError {
     EmptyLibrary,        // the folder holds no case library
     LibraryUnopenable,   // detail: the library's first file
+    LibraryUnreadable,   // the cases could not be read; detail: why, when the reader says
     ChosenUnchartable,   // detail: why the chosen person cannot be charted
 };
 struct RankingFailure {

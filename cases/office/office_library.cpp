@@ -1,0 +1,275 @@
+#include "cases/office/office_library.h"
+
+#include <cstring>
+
+#include <pqxx/connection>
+#include <pqxx/except>
+#include <pqxx/prepared_statement>
+#include <pqxx/result>
+#include <pqxx/transaction>
+
+#include "cases/office/case_row.h"
+#include "cases/office/office_schema.h"
+#include "engine/base/gbk_codec.h"
+
+namespace office {
+
+namespace {
+
+// The report is handed in and out as the bytes of its RTF file; the
+// database keeps it as UTF-8 text.
+std::string ReportText(const std::string& fileBytes) { return gbk::ToUtf8(fileBytes); }
+
+// "{1,5,9}": a list of numbers as one array parameter.
+std::string NumberArray(const std::vector<int>& numbers) {
+    std::string out = "{";
+    for (std::size_t k = 0; k < numbers.size(); ++k) out += (k ? "," : "") + std::to_string(numbers[k]);
+    return out + "}";
+}
+
+// "column = $n" for a whole match, "strpos(column, $n) > 0" for contains.
+std::string TextTest(const std::string& column, uint8_t mode, const std::string& placeholder) {
+    return mode == 2 ? column + " = " + placeholder : "strpos(" + column + ", " + placeholder + ") > 0";
+}
+
+// The conditions the database can test itself, narrowing what it sends;
+// CaseSearch then tests every condition on what arrives. As there, the
+// category is the case's, the other conditions a person's: 甲命 or 乙命
+// must pass all of them.
+std::string Narrowing(const SearchCriteria& c, std::vector<std::string>& params) {
+    auto add = [&](std::string value) {
+        params.push_back(std::move(value));
+        return "$" + std::to_string(params.size());
+    };
+    std::string where;
+    if (c.categoryMode) where += " AND " + TextTest("category", c.categoryMode, add(gbk::ReadField(c.category)));
+    const std::string name = c.nameMode ? add(SearchName({c.name, strnlen(c.name, sizeof c.name)})) : "";
+    const std::string sex = c.sexOn ? add(std::to_string(c.sex)) : "";
+    const std::string from = c.yearsOn ? add(std::to_string(c.yearFrom)) : "";
+    const std::string to = c.yearsOn ? add(std::to_string(c.yearTo)) : "";
+    const std::string province = c.province != -1 ? add(std::to_string(c.province)) : "";
+    auto person = [&](const std::string& side) {
+        std::string test = "TRUE";
+        if (c.nameMode) test += " AND " + TextTest(side + "search_name", c.nameMode, name);
+        if (c.sexOn) test += " AND " + side + "male = " + sex;
+        if (c.yearsOn) test += " AND " + side + "year BETWEEN " + from + " AND " + to;
+        if (c.province != -1) test += " AND " + side + "province = " + province;
+        return "(" + test + ")";
+    };
+    if (c.nameMode || c.sexOn || c.yearsOn || c.province != -1) where += " AND (" + person("a_") + " OR " + person("b_") + ")";
+    return where;
+}
+
+constexpr int kStreamBlock = 2000;
+
+}  // namespace
+
+OfficeLibrary::OfficeLibrary() = default;
+OfficeLibrary::~OfficeLibrary() = default;
+
+bool OfficeLibrary::Failed(const std::string& message) {
+    error_ = message;
+    return false;
+}
+
+template <class Work>
+bool OfficeLibrary::Run(Work&& work) {
+    try {
+        if (!connection_ || !connection_->is_open()) connection_ = std::make_unique<pqxx::connection>(uri_);
+        work(*connection_);
+        error_.clear();
+        return true;
+    } catch (const pqxx::in_doubt_error&) {
+        return Failed("与命例库服务器的连接在提交时中断，无法确认是否已保存：请重新打开此命例查看");
+    } catch (const pqxx::broken_connection& e) {
+        connection_.reset();
+        return Failed(std::string("无法连接命例库服务器：") + e.what());
+    } catch (const std::exception& e) {
+        if (connection_ && !connection_->is_open()) connection_.reset();
+        return Failed(std::string("命例库服务器出错：") + e.what());
+    }
+}
+
+bool OfficeLibrary::Open(const std::string& connection) {
+    uri_ = connection;
+    connection_.reset();
+    std::string refused;
+    if (!Run([&](pqxx::connection& c) { refused = PrepareSchema(c); })) return false;
+    if (!refused.empty()) {
+        connection_.reset();
+        return Failed(refused);
+    }
+    return true;
+}
+
+int OfficeLibrary::CaseCount() {
+    int count = -1;
+    Run([&](pqxx::connection& c) {
+        pqxx::read_transaction tx(c);
+        count = tx.exec1("SELECT count(*) FROM marivo.cases")[0].as<int>();
+    });
+    return count;
+}
+
+int OfficeLibrary::AddCase(CaseRecord& record, const std::string& report) {
+    int number = -1;
+    std::vector<std::string> values = CaseValues(record);
+    const int count = static_cast<int>(values.size());
+    values.push_back(ReportText(report));
+    const std::string sql = "INSERT INTO marivo.cases (number, " + CaseColumns() +
+                            ", report) VALUES (nextval('marivo.case_number'), " + Placeholders(1, count + 1) +
+                            ") RETURNING number";
+    const bool stored = Run([&](pqxx::connection& c) {
+        pqxx::work tx(c);
+        number = tx.exec_params1(sql, pqxx::prepare::make_dynamic_params(values))[0].as<int>();
+        tx.commit();
+    });
+    if (!stored) return -1;
+    record.number = number;
+    record.deleted = 0;
+    return number;
+}
+
+Outcome OfficeLibrary::ReadCase(int number, CaseRecord& record, int& version) {
+    Outcome outcome = Outcome::Missing;
+    const bool read = Run([&](pqxx::connection& c) {
+        pqxx::read_transaction tx(c);
+        pqxx::result r =
+            tx.exec_params("SELECT version, " + CaseColumns() + " FROM marivo.cases WHERE number = $1", number);
+        if (r.empty()) return;
+        record = CaseFromRow(r[0], 1);
+        record.number = number;
+        version = r[0][0].as<int>();
+        outcome = Outcome::Done;
+    });
+    return read ? outcome : Outcome::Failed;
+}
+
+Outcome OfficeLibrary::ReadReport(int number, std::string& report) {
+    Outcome outcome = Outcome::Missing;
+    const bool read = Run([&](pqxx::connection& c) {
+        pqxx::read_transaction tx(c);
+        pqxx::result r = tx.exec_params("SELECT coalesce(report, '') FROM marivo.cases WHERE number = $1", number);
+        if (r.empty()) return;
+        report = gbk::FromUtf8(r[0][0].c_str());
+        outcome = Outcome::Done;
+    });
+    return read ? outcome : Outcome::Failed;
+}
+
+Outcome OfficeLibrary::OverwriteCase(int number, const CaseRecord& record, const std::string& report, int& version) {
+    std::vector<std::string> values = CaseValues(record);
+    const int count = static_cast<int>(values.size());
+    values.push_back(ReportText(report));
+    values.push_back(std::to_string(number));
+    values.push_back(std::to_string(version));
+    const std::string sql = "UPDATE marivo.cases SET (" + CaseColumns() + ", report) = ROW(" +
+                            Placeholders(1, count + 1) + "), version = version + 1 WHERE number = $" +
+                            std::to_string(count + 2) + " AND version = $" + std::to_string(count + 3) +
+                            " RETURNING version";
+    Outcome outcome = Outcome::Done;
+    const bool ran = Run([&](pqxx::connection& c) {
+        pqxx::work tx(c);
+        pqxx::result r = tx.exec_params(sql, pqxx::prepare::make_dynamic_params(values));
+        if (r.empty()) {
+            const bool exists =
+                !tx.exec_params("SELECT 1 FROM marivo.cases WHERE number = $1", number).empty();
+            outcome = exists ? Outcome::ChangedElsewhere : Outcome::Missing;
+            return;
+        }
+        tx.commit();
+        version = r[0][0].as<int>();
+    });
+    return ran ? outcome : Outcome::Failed;
+}
+
+Outcome OfficeLibrary::DeleteCases(const std::vector<int>& numbers) {
+    const bool ran = Run([&](pqxx::connection& c) {
+        pqxx::work tx(c);
+        tx.exec_params("DELETE FROM marivo.cases WHERE number = ANY($1::integer[])", NumberArray(numbers));
+        tx.commit();
+    });
+    return ran ? Outcome::Done : Outcome::Failed;
+}
+
+Outcome OfficeLibrary::SetCategory(const std::vector<int>& numbers, const std::string& category) {
+    const bool ran = Run([&](pqxx::connection& c) {
+        pqxx::work tx(c);
+        tx.exec_params(
+            "UPDATE marivo.cases SET category = $1, version = version + 1 WHERE number = ANY($2::integer[])",
+            category, NumberArray(numbers));
+        tx.commit();
+    });
+    return ran ? Outcome::Done : Outcome::Failed;
+}
+
+ListedBlock OfficeLibrary::ListCases(int after, int limit, const SearchCriteria& criteria,
+                                     const MDataBase::CaseVisitor& each) {
+    ListedBlock block;
+    block.lastNumber = after;
+    std::vector<std::string> params{std::to_string(after), std::to_string(limit + 1)};
+    const std::string sql = "SELECT number, " + CaseColumns() + " FROM marivo.cases WHERE number > $1" +
+                            Narrowing(criteria, params) + " ORDER BY number LIMIT $2";
+    const CaseSearch search(criteria);
+    std::vector<CaseRecord> found;
+    const bool ran = Run([&](pqxx::connection& c) {
+        pqxx::read_transaction tx(c);
+        pqxx::result r = tx.exec_params(sql, pqxx::prepare::make_dynamic_params(params));
+        block.more = static_cast<int>(r.size()) > limit;
+        for (int k = 0; k < static_cast<int>(r.size()) && k < limit; ++k) {
+            CaseRecord record = CaseFromRow(r[k], 1);
+            record.number = r[k][0].as<int>();
+            block.lastNumber = record.number;
+            if (search.Matches(EncodeCase(record).data())) found.push_back(record);
+        }
+    });
+    if (!ran) {
+        block.more = false;
+        block.failed = true;
+        return block;
+    }
+    // The cases are handed on after the transaction, so that the visitor
+    // may use the library itself.
+    for (const CaseRecord& record : found) each(record.number, record);
+    block.handed = static_cast<int>(found.size());
+    return block;
+}
+
+int OfficeLibrary::StreamCases(const SearchCriteria& criteria, const MDataBase::CaseVisitor& each) {
+    int handed = 0;
+    ListedBlock block;
+    do {
+        block = ListCases(block.lastNumber, kStreamBlock, criteria, each);
+        if (block.failed) return -1;
+        handed += block.handed;
+    } while (block.more);
+    return handed;
+}
+
+bool OfficeLibrary::Transact(const std::function<bool(pqxx::transaction_base&)>& work) {
+    return Run([&](pqxx::connection& c) {
+        pqxx::work tx(c);
+        if (work(tx)) tx.commit();
+    });
+}
+
+bool OfficeLibrary::ReadCategories(std::vector<std::string>& names) {
+    return Run([&](pqxx::connection& c) {
+        pqxx::read_transaction tx(c);
+        names.clear();
+        for (const auto& row : tx.exec("SELECT name FROM marivo.categories ORDER BY position"))
+            names.emplace_back(row[0].c_str());
+    });
+}
+
+bool OfficeLibrary::RewriteCategories(const std::vector<std::string>& names) {
+    return Run([&](pqxx::connection& c) {
+        pqxx::work tx(c);
+        tx.exec("DELETE FROM marivo.categories");
+        for (std::size_t k = 0; k < names.size(); ++k)
+            tx.exec_params("INSERT INTO marivo.categories VALUES ($1, $2)", static_cast<int>(k + 1), names[k]);
+        tx.commit();
+    });
+}
+
+}  // namespace office

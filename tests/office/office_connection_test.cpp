@@ -1,0 +1,107 @@
+// Opening an office library: servers that cannot be reached, logins that are
+// refused, databases this program must not touch, and the rights of a desk.
+#include <gtest/gtest.h>
+
+#include <pqxx/except>
+
+#include "cases/office/office_library.h"
+#include "cases/office/office_schema.h"
+#include "office_server.h"
+
+using namespace officetest;
+using office::Outcome;
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(OfficeConnection, NoServerIsReportedNotThrown) {
+    office::OfficeLibrary library;
+    EXPECT_FALSE(library.Open("host=/tmp/marivo-no-server dbname=cases user=marivo connect_timeout=2"));
+    EXPECT_TRUE(Contains(library.LastError(), "无法连接命例库服务器")) << library.LastError();
+    EXPECT_EQ(library.CaseCount(), -1);
+    CaseRecord r = MakeCase("张三");
+    EXPECT_EQ(library.AddCase(r), -1);
+}
+
+TEST(OfficeConnection, MalformedConnectionStringIsReported) {
+    office::OfficeLibrary library;
+    EXPECT_FALSE(library.Open("host=/tmp dbname"));
+    EXPECT_FALSE(library.LastError().empty());
+}
+
+TEST_F(OfficeTest, NewerSchemaIsRefused) {
+    db_.Run("UPDATE marivo.schema_version SET version = " + std::to_string(office::kSchemaVersion + 98));
+    office::OfficeLibrary desk;
+    EXPECT_FALSE(desk.Open(db_.Uri()));
+    EXPECT_TRUE(Contains(desk.LastError(), "第 99 版")) << desk.LastError();
+    // The open library was not made for it either: nothing was changed.
+    pqxx::connection c(db_.Uri());
+    pqxx::nontransaction tx(c);
+    EXPECT_EQ(tx.exec1("SELECT version FROM marivo.schema_version")[0].as<int>(), 99);
+}
+
+TEST_F(OfficeTest, SecondOpenKeepsTheCases) {
+    CaseRecord r = MakeCase("张三");
+    ASSERT_EQ(library_.AddCase(r), 0);
+    office::OfficeLibrary again;
+    ASSERT_TRUE(again.Open(db_.Uri())) << again.LastError();
+    EXPECT_EQ(again.CaseCount(), 1);
+}
+
+// The role of the desks: a password asked on login (scram-sha-256), the
+// rights to read and change cases, none to change the tables. These are the
+// statements the README gives an office administrator.
+class DeskRoleTest : public OfficeTest {
+protected:
+    void SetUp() override {
+        OfficeTest::SetUp();
+        db_.Run("DO $$ BEGIN PERFORM pg_advisory_xact_lock(42); IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'desk') THEN "
+                "CREATE ROLE desk LOGIN PASSWORD 'desk-secret'; END IF; END $$");
+        db_.Run("GRANT USAGE ON SCHEMA marivo TO desk");
+        db_.Run("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA marivo TO desk");
+        db_.Run("GRANT USAGE ON ALL SEQUENCES IN SCHEMA marivo TO desk");
+    }
+    std::string DeskUri(const std::string& password) const {
+        return db_.Uri("desk") + " password=" + password;
+    }
+};
+
+TEST_F(DeskRoleTest, WrongPasswordIsRefused) {
+    struct Login {
+        const char* password;
+        bool opens;
+    };
+    for (const Login& login : {Login{"wrong", false}, Login{"", false}, Login{"desk-secret", true}}) {
+        office::OfficeLibrary desk;
+        EXPECT_EQ(desk.Open(DeskUri(login.password)), login.opens) << login.password << ": " << desk.LastError();
+        if (!login.opens) EXPECT_TRUE(Contains(desk.LastError(), "无法连接命例库服务器")) << desk.LastError();
+    }
+}
+
+TEST_F(DeskRoleTest, DeskChangesCasesButNotTables) {
+    office::OfficeLibrary desk;
+    ASSERT_TRUE(desk.Open(DeskUri("desk-secret"))) << desk.LastError();
+    CaseRecord r = MakeCase("张三");
+    const int n = desk.AddCase(r);
+    ASSERT_GE(n, 0) << desk.LastError();
+    int version = 0;
+    ASSERT_EQ(desk.ReadCase(n, r, version), Outcome::Done);
+    EXPECT_EQ(desk.OverwriteCase(n, r, "", version), Outcome::Done);
+    EXPECT_TRUE(desk.RewriteCategories({"客户"}));
+    EXPECT_EQ(desk.DeleteCases({n}), Outcome::Done);
+
+    pqxx::connection c(DeskUri("desk-secret"));
+    pqxx::nontransaction tx(c);
+    EXPECT_THROW(tx.exec("ALTER TABLE marivo.cases ADD COLUMN x integer"), pqxx::insufficient_privilege);
+}
+
+TEST_F(DeskRoleTest, DeskCannotCreateTheLibraryInAnEmptyDatabase) {
+    FreshDatabase empty;
+    empty.Run("REVOKE CREATE ON DATABASE " + empty.Name() + " FROM PUBLIC");
+    office::OfficeLibrary desk;
+    EXPECT_FALSE(desk.Open(empty.Uri("desk") + " password=desk-secret"));
+    EXPECT_TRUE(Contains(desk.LastError(), "无权建立")) << desk.LastError();
+}
+
+}  // namespace
