@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/chart/CBaZiEx.h"
-#include "engine/chart/report_script.h"
-#include "reading/standard_readings.h"
+#include "report/CBaZiEx.h"
+#include "report/couple_report.h"
+#include "report/report_script.h"
 #include "engine/base/file_util.h"
 #include "engine/zones/abroad_places.h"
 #include "engine/zones/birth_clock.h"
@@ -38,7 +38,7 @@ void ComputeCoupleLoop(benchmark::State& state, const std::string& settings, Bir
     ProgramFolder folder(settings);
     if (withPlaces)
         std::filesystem::copy_file(std::string(MARIVO_SOURCE_DIR) + "/dat/dili.ini", folder.Path() + "dat/dili.ini");
-    CBaZiEx engine(folder.Path(), StandardReadings());
+    CBaZiEx engine(folder.Path());
     for (auto _ : state) {
         engine.showReport = 1;
         bool ok = engine.ComputeCouple(a, b);
@@ -113,16 +113,16 @@ void BM_ClockCorrection(benchmark::State& state) {
 }
 BENCHMARK(BM_ClockCorrection)->Unit(benchmark::kNanosecond);
 
-// The styling of that couple's report alone.
-void BM_ReportStyleSpans(benchmark::State& state) {
+// That couple's report alone, with its looks, from charts already built.
+void BM_CoupleReport(benchmark::State& state) {
     ProgramFolder folder;
-    CBaZiEx engine(folder.Path(), StandardReadings());
-    engine.showReport = 0;
-    BirthData a = Birth(0, true, 1985, 7, 16, 10, 30), b = Birth(1, false, 1987, 2, 4, 23, 30);
-    engine.ComputeCouple(a, b);
-    for (auto _ : state) benchmark::DoNotOptimize(ReportStyleSpans(engine.report));
+    const ChartSettings settings = ChartSettingsFile(folder.Path()).Read();
+    const auto couple = ChartCouple(Birth(0, true, 1985, 7, 16, 10, 30), Birth(1, false, 1987, 2, 4, 23, 30), settings,
+                                    places::CityChoice{});
+    if (!couple) state.SkipWithError("no couple");
+    for (auto _ : state) benchmark::DoNotOptimize(ReportOfCouple(*couple, settings, {}));
 }
-BENCHMARK(BM_ReportStyleSpans)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CoupleReport)->Unit(benchmark::kMicrosecond);
 
 // The report in 繁體 as the window and marivo-cli --script show it: the
 // longest report of 400 couples (born over 20 years, the closing text on),
@@ -130,7 +130,7 @@ BENCHMARK(BM_ReportStyleSpans)->Unit(benchmark::kMicrosecond);
 void BM_LongestReportInScript(benchmark::State& state) {
     ProgramFolder folder("endinfo=1\r\n");
     fileutil::WriteAtomically(folder.Path() + "dat/EndInfo.txt", "\xd2\xf6\xd4\xb5\xcc\xec\xb6\xa8\r\n");
-    CBaZiEx engine(folder.Path(), StandardReadings());
+    CBaZiEx engine(folder.Path());
     std::string longest;
     std::vector<StyleSpan> spans;
     for (int k = 0; k < 400; ++k) {

@@ -19,8 +19,8 @@
 
 #include "bench/store_builder.h"
 #include "cases/MDataBase.h"
-#include "engine/chart/CBaZiEx.h"
-#include "reading/standard_readings.h"
+#include "engine/chart/chart.h"
+#include "report/CBaZiEx.h"
 #include "engine/base/file_util.h"
 #include "engine/base/gbk_codec.h"
 #include "matching/partner_ranking.h"
@@ -104,7 +104,7 @@ double ProcessCpuSeconds() {
 // The full report of a sample of pairs, one at a time as the main window
 // computes them.
 double FullReportSeconds(const std::string& folder) {
-    CBaZiEx engine(folder, StandardReadings());
+    CBaZiEx engine(folder);
     engine.showReport = 0;
     constexpr int kPairs = 300;
     auto start = std::chrono::steady_clock::now();
@@ -131,7 +131,7 @@ void BM_RankPartners(benchmark::State& state) {
         ResetPeakMemory();
         auto start = std::chrono::steady_clock::now();
         double cpuStart = ProcessCpuSeconds();
-        r = matching::RankPartners(request);
+        r = matching::RankPartners(request).value_or(matching::RankingResult{});
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         cpu += ProcessCpuSeconds() - cpuStart;
         peak = std::max(peak, PeakMemoryMb());
@@ -164,17 +164,16 @@ std::vector<BirthData> SampleBirths() {
 }
 
 void BM_IndexChart(benchmark::State& state) {
-    CBaZiEx engine(TheSetup().stores[0], StandardReadings());
-    engine.ReadSettings();
+    const ChartSettings settings = ChartSettingsFile(TheSetup().stores[0]).Read();
+    const places::CityChoice abroad;
     const std::vector<BirthData> births = SampleBirths();
-    ChartData chart;
     std::size_t n = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(engine.BuildIndexChart(births[n++ % births.size()], chart));
+    for (auto _ : state) benchmark::DoNotOptimize(BuildChart(births[n++ % births.size()], settings, abroad));
 }
 BENCHMARK(BM_IndexChart)->Unit(benchmark::kMicrosecond);
 
 void BM_FullCoupleReport(benchmark::State& state) {
-    CBaZiEx engine(TheSetup().stores[0], StandardReadings());
+    CBaZiEx engine(TheSetup().stores[0]);
     engine.showReport = 0;
     const std::vector<BirthData> births = SampleBirths();
     std::size_t n = 0;

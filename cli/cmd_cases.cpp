@@ -32,6 +32,7 @@
 #include "cases/office/office_library.h"
 #include "cases/office/office_transfer.h"
 #include "cases/store_backup.h"
+#include "engine/chart/birth_spec.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/output.h"
@@ -158,8 +159,8 @@ bool SetText(char* field, std::size_t size, const std::string& text, const char*
 // A year as users write it, stored astronomically.
 bool ParseUserYear(const std::string& text, int16_t& year) {
     int y = 0;
-    if (!ParseInt(text, y) || y < -850 || y > 2100 || y == 0) return false;
-    year = static_cast<int16_t>(y < 0 ? y + 1 : y);
+    if (!ParseYear(text, y)) return false;
+    year = static_cast<int16_t>(y);
     return true;
 }
 

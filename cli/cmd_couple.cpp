@@ -30,9 +30,9 @@
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/output.h"
-#include "engine/chart/CBaZiEx.h"
-#include "engine/chart/report_script.h"
-#include "reading/standard_readings.h"
+#include "report/couple_report.h"
+#include "engine/chart/chart.h"
+#include "report/report_script.h"
 #include "engine/base/file_util.h"
 #include "engine/base/gbk_codec.h"
 #include "engine/places/place_list.h"
@@ -68,10 +68,10 @@ std::string ClockJson(const BirthMoments& t) {
            ",\"instantUtc\":" + JsonString(IsoMoment(utc)) + ",\"abroad\":" + (c.abroad ? "true" : "false") + "}";
 }
 
-std::string ChartJson(const CBaZiEx& engine, int person) {
-    const ChartData& c = engine.Chart(person);
-    const BirthMoments& t = engine.Moments(person);
-    const BirthData& in = engine.Input(person);
+std::string ChartJson(const Chart& chart) {
+    const ChartData& c = chart.data;
+    const BirthMoments& t = chart.moments;
+    const BirthData& in = chart.birth;
     const int16_t pillars[4] = {c.yearPillar, c.monthPillar, c.dayPillar, c.hourPillar};
     std::string patterns = "[";
     for (int i = 0; i < 4 && c.patterns[i] >= 0; ++i) patterns += (i ? "," : "") + std::to_string(c.patterns[i]);
@@ -142,13 +142,15 @@ int RunCouple(const CoupleOptions& o) {
     const std::optional<script::Script> shown = OutputScript(o.script);
     if (!shown) return 2;
 
-    CBaZiEx engine(folder, StandardReadings());
-    engine.showReport = 0;  // keep the report text; there is no view
-    engine.localClockOverride = localClock;
-    if (!engine.ComputeCouple(persons[0], persons[1])) return ErrorExit(2, engine.errorText);
+    ChartSettings settings = ChartSettingsFile(folder).Read();
+    if (localClock) settings.localClock = *localClock;
+    const auto couple = ChartCouple(persons[0], persons[1], settings,
+                                    AbroadPlacesFor(folder, persons[0], persons[1]));
+    if (!couple) return ErrorExit(2, FailureText(couple.error().chart));
+    const CoupleReport made = ReportOfCouple(*couple, settings, EndInfoLines(folder, settings));
     // The names stay as typed; the rest of the report in the chosen script.
     std::string report =
-        UnixLines(ReportInScript(engine.report, {}, *shown, TypedNames(persons[0], persons[1])).text);
+        UnixLines(ReportInScript(made.text, {}, *shown, TypedNames(persons[0], persons[1])).text);
     if (!json) {
         if (!report.empty() && report.back() != '\n') report += '\n';
         std::fwrite(report.data(), 1, report.size(), stdout);
@@ -156,10 +158,10 @@ int RunCouple(const CoupleOptions& o) {
     }
     // The index in whole points as the report and the picture show it; the
     // score it was cut from under its own name.
-    const float score = engine.MarriageIndex();
+    const float score = made.index;
     std::string out = "{\"marriageIndex\":" + std::to_string(static_cast<int>(score)) +
-                      ",\"marriageScore\":" + JsonFloat(score) + ",\"report\":" +
-                      JsonString(report) + ",\"charts\":[" + ChartJson(engine, 0) + "," + ChartJson(engine, 1) + "]}\n";
+                      ",\"marriageScore\":" + JsonFloat(score) + ",\"report\":" + JsonString(report) +
+                      ",\"charts\":[" + ChartJson(couple->charts[0]) + "," + ChartJson(couple->charts[1]) + "]}\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
 }

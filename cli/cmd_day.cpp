@@ -16,8 +16,7 @@
 #include "engine/symbols/symbols.h"
 #include "engine/calendar/term_names.h"
 #include "engine/zones/birth_clock.h"
-#include "engine/base/file_util.h"
-#include "engine/base/ini_file.h"
+#include "engine/chart/chart_settings.h"
 #include "engine/base/text_format.h"
 
 namespace {
@@ -25,10 +24,7 @@ namespace {
 constexpr const char* kUsage =
     "day YYYY-MM-DD [HH:MM] [--lunar [--leap]] [--clock local|standard] [--script hans|hant-tw|hant-hk]";
 
-bool LocalClockSetting() {
-    const IniDocument ini = IniDocument::Load(fileutil::Join(UserProgramFolder(), "dat/bzinit.ini"));
-    return ini.ReadBool("set", "localclock", true);
-}
+bool LocalClockSetting() { return ChartSettingsFile(UserProgramFolder()).Read().localClock; }
 
 std::string TermLine(const CYiDate& cal, const CalDate& date) {
     std::string line = "节气：";

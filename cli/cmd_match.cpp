@@ -72,9 +72,9 @@ std::string RowJson(const RankingRow& row) {
 }
 
 // Runs the ranking, showing "已读 n/m 个案例" on stderr when it is a terminal.
-RankingResult RankShowingProgress(const RankingRequest& request) {
+std::expected<RankingResult, RankingFailure> RankShowingProgress(const RankingRequest& request) {
     RankingControl control;
-    RankingResult result;
+    std::expected<RankingResult, RankingFailure> result;
     std::atomic<bool> finished{false};
     std::jthread ranking([&] {
         result = RankPartners(request, &control);
@@ -129,8 +129,12 @@ int RunMatch(const MatchOptions& o) {
         request.scanError = [&library] { return library.LastError(); };
     }
 
-    RankingResult result = RankShowingProgress(request);
-    if (!result.ok) return ErrorExit(result.error == "案例库中没有案例" ? 1 : 2, result.error);
+    const auto ranked = RankShowingProgress(request);
+    if (!ranked) {
+        const RankingFailure& f = ranked.error();
+        return ErrorExit(f.error == RankingError::EmptyLibrary ? 1 : 2, FailureText(f));
+    }
+    const RankingResult& result = *ranked;
     std::vector<RankingRow> rows = FilteredRows(result, filter);
     std::string out;
     if (o.json) {

@@ -22,11 +22,10 @@
 #include "cli/json_writer.h"
 #include "cli/output.h"
 #include "cli/program_folder.h"
-#include "engine/chart/CBaZiEx.h"
+#include "engine/chart/chart.h"
 #include "engine/chart/birth_spec.h"
 #include "engine/places/place_list.h"
 #include "engine/symbols/symbols.h"
-#include "reading/standard_readings.h"
 #include "tools/wedding_dates.h"
 #include "tools/wedding_text.h"
 
@@ -47,15 +46,15 @@ struct WeddingOptions {
 // builds them; false with `error` when a birth cannot be charted.
 bool PersonsOf(const std::string& folder, const BirthData (&births)[2], std::array<Person, 2>& persons,
                std::string& error) {
-    CBaZiEx engine(folder, StandardReadings());
-    engine.ReadSettings();
+    const ChartSettings settings = ChartSettingsFile(folder).Read();
+    const places::CityChoice& abroad = AbroadPlacesFor(folder, births[0], births[1]);
     for (int k = 0; k < 2; ++k) {
-        ChartData chart{};
-        if (!engine.BuildIndexChart(births[k], chart)) {
-            error = engine.errorText;
+        const auto chart = BuildChart(births[k], settings, abroad);
+        if (!chart) {
+            error = FailureText(chart.error());
             return false;
         }
-        persons[k] = PersonOf(chart, births[k].male != 0);
+        persons[k] = PersonOf(chart->data, births[k].male != 0);
     }
     return true;
 }

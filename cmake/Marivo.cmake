@@ -13,9 +13,6 @@ endfunction()
 function(marivo_gtest name dir)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
-  if(NOT srcs)
-    return()
-  endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
@@ -35,19 +32,12 @@ function(marivo_install_data_folder)
 endfunction()
 
 # marivo_library(<name> <dir> [DEPS ...]): a static library of the plain C++
-# files of <dir>; window classes (TFrm*.cpp) are left to the GUI library.
-# While <dir> holds no source yet the library is an empty interface target.
+# files of <dir>.
 function(marivo_library name dir)
   cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
-  list(FILTER srcs EXCLUDE REGEX "/TFrm[^/]*\\.cpp$")
-  if(srcs)
-    add_library(${name} STATIC ${srcs})
-    target_link_libraries(${name} PUBLIC ${L_DEPS})
-  else()
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${L_DEPS})
-  endif()
+  add_library(${name} STATIC ${srcs})
+  target_link_libraries(${name} PUBLIC ${L_DEPS})
 endfunction()
 
 # marivo_qt_library(<name> <dir> [DEPS ...]): a static library of the Qt

@@ -9,8 +9,8 @@
 
 #include "cases/MDataBase.h"
 #include "cases/store/case_record.h"
-#include "engine/chart/CBaZiEx.h"
-#include "reading/standard_readings.h"
+#include "engine/chart/chart.h"
+#include "engine/zones/abroad_places.h"
 #include "engine/base/file_util.h"
 #include "engine/base/gbk_codec.h"
 #include "matching/batch_queue.h"
@@ -111,16 +111,18 @@ public:
         for (const std::string& name : request.categories) categories_.push_back(gbk::FromUtf8(name));
     }
 
-    RankingResult Run();
+    std::expected<RankingResult, RankingFailure> Run();
 
 private:
     void Work();
-    bool OpenStore(MDataBase& store);
+    std::expected<void, RankingFailure> OpenStore(MDataBase& store);
     bool ReadStore(const std::function<int(const SlotVisitor&)>& scan, BatchQueue<Batch>& queue);
     void Add(Batch& batch, std::vector<Candidate>& charted, std::vector<Candidate>& failed);
 
     const RankingRequest& request_;
     RankingControl& control_;
+    ChartSettings settings_;
+    places::CityChoice abroadPlaces_;  // a copy the threads share, read only
     ChartData chosen_{};
     std::vector<std::string> categories_;  // the wanted categories as GBK
     bool chosenMale_ = false;
@@ -131,25 +133,23 @@ private:
 };
 
 void Ranking::Work() {
-    CBaZiEx engine(request_.programFolder, StandardReadings());
-    engine.ReadSettings();
-    const bool bonus = engine.IndexBonus();
+    const bool bonus = settings_.indexBonus;
     std::vector<Candidate> charted, failed;
     Batch batch;
-    ChartData chart;
     while (queue_->Pop(batch)) {
         if (control_.cancel) continue;  // drain the queue, so that the reader never waits in vain
         charted.clear();
         failed.clear();
         for (Pending& p : batch) {
             Candidate& c = p.candidate;
-            if (!engine.BuildIndexChart(p.birth, chart)) {
+            const auto chart = BuildChart(p.birth, settings_, abroadPlaces_);
+            if (!chart) {
                 failed.push_back(c);
                 continue;
             }
             c.charted = true;
-            c.index = couple::MarriageIndex(chosen_, chosenMale_, chart, p.birth.male != 0, bonus);
-            c.facts = FactsOf(chosen_, chosenMale_, chart, p.birth.male != 0);
+            c.index = couple::MarriageIndex(chosen_, chosenMale_, chart->data, p.birth.male != 0, bonus);
+            c.facts = FactsOf(chosen_, chosenMale_, chart->data, p.birth.male != 0);
             charted.push_back(c);
         }
         std::lock_guard lock(resultMutex_);
@@ -201,37 +201,31 @@ bool Ranking::ReadStore(const std::function<int(const SlotVisitor&)>& scan, Batc
     return !control_.cancel;
 }
 
-bool Ranking::OpenStore(MDataBase& store) {
+// Opened to read only: the ranking never writes, and opening a missing
+// store to write would create it.
+std::expected<void, RankingFailure> Ranking::OpenStore(MDataBase& store) {
     const std::string firstFile = fileutil::Join(request_.programFolder, "dat/bazi0.dat");
     std::error_code ec;
-    // Opening the store would create a missing one; the ranking never writes.
-    if (!std::filesystem::exists(firstFile, ec) || std::filesystem::file_size(firstFile, ec) == 0 || ec) {
-        result_.error = "案例库中没有案例";
-        return false;
-    }
-    if (!store.Open(request_.programFolder, 0)) {
-        result_.error = "无法打开案例库";
-        return false;
-    }
-    return true;
+    if (!std::filesystem::exists(firstFile, ec) || std::filesystem::file_size(firstFile, ec) == 0 || ec)
+        return std::unexpected(RankingFailure{RankingError::EmptyLibrary, {}});
+    if (!store.Open(request_.programFolder, 0, MDataBase::Access::ReadOnly))
+        return std::unexpected(RankingFailure{RankingError::LibraryUnopenable, firstFile});
+    return {};
 }
 
-RankingResult Ranking::Run() {
+std::expected<RankingResult, RankingFailure> Ranking::Run() {
     MDataBase store;
     std::function<int(const SlotVisitor&)> scan = request_.scanCases;
     if (!scan) {
-        if (!OpenStore(store)) return std::move(result_);
+        if (auto opened = OpenStore(store); !opened) return std::unexpected(std::move(opened.error()));
         scan = [&store](const SlotVisitor& visit) { return store.ScanStore(visit); };
     }
-    CBaZiEx engine(request_.programFolder, StandardReadings());
-    engine.ReadSettings();
-    BirthData chosen = request_.person;
-    chosen.person = 0;
-    if (!engine.BuildIndexChart(chosen, chosen_)) {
-        result_.error = engine.errorText;
-        return std::move(result_);
-    }
-    chosenMale_ = chosen.male != 0;
+    settings_ = ChartSettingsFile(request_.programFolder).Read();
+    abroadPlaces_ = abroad::AbroadCitiesOfFile(places::PlaceFilePath(request_.programFolder));
+    const auto chosen = BuildChart(request_.person, settings_, abroadPlaces_);
+    if (!chosen) return std::unexpected(RankingFailure{RankingError::ChosenUnchartable, FailureText(chosen.error())});
+    chosen_ = chosen->data;
+    chosenMale_ = request_.person.male != 0;
     control_.slotsTotal = store.CaseCount();
     // About one partner per case; a damaged header's count is not trusted further.
     result_.ranked.reserve(static_cast<std::size_t>(std::min(control_.slotsTotal.load(), kMaxReserved)));
@@ -245,10 +239,9 @@ RankingResult Ranking::Run() {
         result_.cancelled = !ReadStore(scan, queue);
         queue.Close();
     }  // the pool is joined here
-    if (unreadable_) {
-        result_.error = request_.scanError ? request_.scanError() : "无法读取案例库";
-        return std::move(result_);
-    }
+    if (unreadable_)
+        return std::unexpected(
+            RankingFailure{RankingError::LibraryUnreadable, request_.scanError ? request_.scanError() : ""});
     result_.cancelled = result_.cancelled || control_.cancel;
     result_.duplicates = DropDuplicates(result_.ranked) + DropDuplicates(result_.unchartable);
     std::sort(result_.ranked.begin(), result_.ranked.end(), [](const Candidate& a, const Candidate& b) {
@@ -258,13 +251,24 @@ RankingResult Ranking::Run() {
     std::sort(result_.unchartable.begin(), result_.unchartable.end(), [](const Candidate& a, const Candidate& b) {
         return std::tie(a.number, a.side) < std::tie(b.number, b.side);
     });
-    result_.ok = true;
     return std::move(result_);
 }
 
 }  // namespace
 
-RankingResult RankPartners(const RankingRequest& request, RankingControl* control) {
+std::string FailureText(const RankingFailure& f) {
+    switch (f.error) {
+        case RankingError::EmptyLibrary: return "案例库中没有案例";
+        case RankingError::LibraryUnopenable: return "无法打开案例库";
+        case RankingError::LibraryUnreadable:
+            if (f.detail.empty()) return "无法读取案例库";
+            break;
+        case RankingError::ChosenUnchartable: break;
+    }
+    return f.detail;
+}
+
+std::expected<RankingResult, RankingFailure> RankPartners(const RankingRequest& request, RankingControl* control) {
     RankingControl own;
     Ranking ranking(request, control ? *control : own);
     return ranking.Run();

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <expected>
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,8 +69,6 @@ struct RankingControl {
 };
 
 struct RankingResult {
-    bool ok = false;            // false: `error` says why nothing was ranked
-    std::string error;
     bool cancelled = false;     // stopped by RankingControl::cancel
     std::vector<Candidate> ranked;       // best first: index, then case number and side
     std::vector<Candidate> unchartable;  // 无法排盘, by case number
@@ -79,6 +78,20 @@ struct RankingResult {
     int damaged = 0;     // slots that could not be read whole or hold no sound record
 };
 
-RankingResult RankPartners(const RankingRequest& request, RankingControl* control = nullptr);
+// Why nothing was ranked.
+enum class RankingError {
+    EmptyLibrary,        // the folder holds no case library
+    LibraryUnopenable,   // detail: the library's first file
+    LibraryUnreadable,   // the cases could not be read; detail: why, when the reader says
+    ChosenUnchartable,   // detail: why the chosen person cannot be charted
+};
+struct RankingFailure {
+    RankingError error;
+    std::string detail;
+};
+std::string FailureText(const RankingFailure& failure);
+
+std::expected<RankingResult, RankingFailure> RankPartners(const RankingRequest& request,
+                                                          RankingControl* control = nullptr);
 
 }  // namespace matching

@@ -8,7 +8,7 @@ namespace matching {
 namespace {
 
 bool Passes(const Candidate& c, const RankingFilter& filter) {
-    int year = ShownYear(c.year);
+    int year = DisplayYear(c.year);
     if (year < filter.fromYear || year > filter.toYear) return false;
     return filter.category.empty() || CategoryText(c) == filter.category;
 }
@@ -31,15 +31,13 @@ std::vector<RankingRow> FilteredRows(const RankingResult& result, const RankingF
 
 int ShownIndex(const Candidate& c) { return static_cast<int>(c.index); }
 
-int ShownYear(int storedYear) { return storedYear <= 0 ? storedYear - 1 : storedYear; }
-
 std::string NameText(const Candidate& c) { return gbk::ReadField(c.name); }
 std::string CategoryText(const Candidate& c) { return gbk::ReadField(c.category); }
 std::string SexText(const Candidate& c) { return c.male ? "男" : "女"; }
 
 std::string BirthText(const Candidate& c) {
     std::string month = Format(c.lunar && c.leap ? "闰%02d" : "%02d", static_cast<int>(c.month));
-    return Format("%s%d-%s-%02d %02d:%02d", c.lunar ? "农历" : "", ShownYear(c.year), month.c_str(),
+    return Format("%s%d-%s-%02d %02d:%02d", c.lunar ? "农历" : "", DisplayYear(c.year), month.c_str(),
                   static_cast<int>(c.day), static_cast<int>(c.hour), static_cast<int>(c.minute));
 }
 

@@ -32,8 +32,6 @@ std::vector<RankingRow> FilteredRows(const RankingResult& result, const RankingF
 
 // The index as the report shows it: truncated to whole points.
 int ShownIndex(const Candidate& c);
-// A stored year as users write it: there is no year 0, 1 BC is −1.
-int ShownYear(int storedYear);
 
 std::string NameText(const Candidate& c);
 std::string CategoryText(const Candidate& c);

@@ -21,7 +21,7 @@
 
 #include "engine/symbols/records.h"
 #include "engine/symbols/stars.h"
-#include "engine/chart/chart_readings.h"
+#include "reading/reading_context.h"
 
 enum PillarIndex { kYear = 0, kMonth = 1, kDay = 2, kHour = 3 };
 

@@ -2,6 +2,7 @@
 // in which to seek the spouse, the spouse palace (the day branch), the
 // classical sayings and, at their centre, the spouse-star sayings.
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -33,30 +34,33 @@ std::vector<int> BranchesNamed(std::string_view names) {
     return branches;
 }
 
-// The other members of b's group among `groups` (pairs or triples), in the
-// group's order.
-std::vector<int> MatesOf(int b, std::span<const char* const> groups) {
+// For each branch the other members of its group among `groups` (pairs or
+// triples), in the group's order.
+using MateTable = std::array<std::vector<int>, 12>;
+MateTable MatesIn(std::span<const char* const> groups) {
+    MateTable mates;
     for (const char* group : groups) {
-        std::vector<int> members = BranchesNamed(group);
-        if (std::find(members.begin(), members.end(), b) == members.end()) continue;
-        members.erase(std::find(members.begin(), members.end(), b));
-        return members;
+        const std::vector<int> members = BranchesNamed(group);
+        for (int b : members)
+            for (int m : members)
+                if (m != b) mates[b].push_back(m);
     }
-    return {};
+    return mates;
 }
 
 std::string Heading(const ChartTerms& t) {
     const char* title = sym::kChapterTitles[3];  // 婚姻择偶
-    return t.Person() == 1 ? Format("乙命%s：(测婚姻、恋爱、看夫妻状况)\r\n", title)
-                           : Format("甲命%s：(测婚姻、恋爱、看夫妻状况)\r\n", title);
+    return Format("%s%s：(测婚姻、恋爱、看夫妻状况)", t.Person() == 1 ? "乙命" : "甲命", title);
 }
 
 // Partners born in the years of the 三合 and 六合 branches of one's own
 // year branch suit; those of its 六害 and clash branches do not.
 std::string BirthYearPartners(const ChartTerms& t) {
     const int b = t.BranchNumber(kYear);
-    const std::vector<int> triple = MatesOf(b, kTriples);
-    const int h = MatesOf(b, kSixCombinations)[0], x = MatesOf(b, kSixHarms)[0], c = (b + 6) % 12;
+    static const MateTable triples = MatesIn(kTriples), combinations = MatesIn(kSixCombinations),
+                           harms = MatesIn(kSixHarms);
+    const std::vector<int>& triple = triples[b];
+    const int h = combinations[b][0], x = harms[b][0], c = (b + 6) % 12;
     auto branch = [](int n) { return sym::kBranchNames[n]; };
     auto animal = [](int n) { return sym::kAnimalNames[n]; };
     return Format("  ★命主与%s、%s年生者三合，与%s年生者六合，", branch(triple[0]), branch(triple[1]), branch(h)) +
@@ -112,12 +116,12 @@ std::string DayBranchKind(const ChartTerms& t) {
 
 }  // namespace
 
-std::string MarriageChapter(const ReadingContext& context) {
+Chapter MarriageChapter(const ReadingContext& context) {
     const ChartTerms t(context);
-    std::string text = Heading(t) + BirthYearPartners(t) + SpouseDirection(t) + DayBranchSpouse(t) +
+    std::string text = "\r\n" + BirthYearPartners(t) + SpouseDirection(t) + DayBranchSpouse(t) +
                        DayBranchHelp(t) + SpouseBuild(t) + DayStemAndBranch(t) + DayBranchKind(t);
     ApplyRules(t, MarriageSayingsBeforeSpouseStar(), text);
     text += t.IsMan() ? WifeStarRules(context) : HusbandStarRules(context);
     ApplyRules(t, MarriageSayingsAfterSpouseStar(), text);
-    return text + "\r\n";
+    return {Heading(t), text + "\r\n"};
 }

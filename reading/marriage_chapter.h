@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/chart/chart_readings.h"
+#include "reading/reading_context.h"
 
 // The whole chapter, ending with an empty line.
-std::string MarriageChapter(const ReadingContext& context);
+Chapter MarriageChapter(const ReadingContext& context);
 
 // The wife-star sayings of a man and the husband-star sayings of a woman.
 // When `fired` is given, the numbers of the rules that wrote are added to it.

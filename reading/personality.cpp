@@ -1,6 +1,6 @@
 #include "reading/personality.h"
 
-std::string PersonalityChapter(const ReadingContext& context) {
+Chapter PersonalityChapter(const ReadingContext& context) {
     ChartTerms t(context);
-    return PersonalityOpening(t) + PersonalitySayings(t) + "\r\n";
+    return {PersonalityHeading(t.Person()), PersonalityOpening(t) + PersonalitySayings(t) + "\r\n"};
 }

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "reading/chart_terms.h"
-#include "engine/chart/chart_readings.h"
+#include "reading/reading_context.h"
 
 // The whole chapter, ending with a blank line.
-std::string PersonalityChapter(const ReadingContext& context);
+Chapter PersonalityChapter(const ReadingContext& context);
 
 // Its parts, in the order the chapter writes them.
-// The heading, the day master, the month branch, the day master's growth in
+// The heading "甲命性格特征：(…)" (person 0) or "乙命…".
+std::string PersonalityHeading(int person);
+// After the heading: the day master, the month branch, the day master's growth in
 // the month, the balance of yin and yang, and the month and hour stems.
 std::string PersonalityOpening(const ChartTerms& t);
 // The classical sayings whose conditions hold, in the order they are tried.

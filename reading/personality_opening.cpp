@@ -17,11 +17,6 @@ constexpr int kFavouredStemTexts = 8210;  // by ten god, the stem's group being 
 constexpr int kHarmfulStemTexts = 8220;   // by ten god, the stem's group being the 忌 group
 constexpr int kGrowthTexts = 8260;        // by growth stage 长生 … 养
 
-std::string Heading(const ChartTerms& t) {
-    const char* title = sym::kChapterTitles[0];  // 性格特征
-    return t.Person() == 1 ? Format("乙命%s：(测个人性情、先天禀赋、相貌、喜好等)\r\n  ★", title)
-                           : Format("甲命%s：(测个人性情、先天禀赋、相貌、喜好等)\r\n  ★", title);
-}
 
 // The tables count the stems from 甲, the stem numbers from 癸 (0).
 int StemFromJia(int stem) { return (stem + 9) % 10; }
@@ -73,6 +68,11 @@ std::string MonthAndHourStems(const ChartTerms& t) {
 
 }  // namespace
 
+std::string PersonalityHeading(int person) {
+    const char* title = sym::kChapterTitles[0];  // 性格特征
+    return Format("%s%s：(测个人性情、先天禀赋、相貌、喜好等)", person == 1 ? "乙命" : "甲命", title);
+}
+
 std::string PersonalityOpening(const ChartTerms& t) {
-    return Heading(t) + DayMaster(t) + MonthBranch(t) + GrowthInMonth(t) + YinYang(t) + MonthAndHourStems(t);
+    return "\r\n  ★" + DayMaster(t) + MonthBranch(t) + GrowthInMonth(t) + YinYang(t) + MonthAndHourStems(t);
 }

@@ -33,12 +33,6 @@ constexpr std::size_t kNoteBytes = 1000;
 
 const QString kHint = QStringLiteral("提示");
 
-QComboBox* DropDownList(QWidget* parent, const char* name) {
-    auto* combo = Named(new QComboBox(parent), name);
-    combo->setMaxVisibleItems(24);
-    return combo;
-}
-
 // Selects the item, or the first one when the index lies outside the items.
 void SelectOrFirst(QComboBox* combo, int index) {
     combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
@@ -64,7 +58,7 @@ void TFrmInfo::BuildControls() {
     EdtYear = Named(new QLineEdit(this), "EdtYear");
     EdtYear->setMaxLength(4);
     EdtYear->setFixedWidth(48);
-    UpDyear = Named(new UpDownButtons(kFirstEnterableYear + 1, kLastEnterableYear, this), "UpDyear");
+    UpDyear = Named(new UpDownButtons(years::kFirstEnterable + 1, years::kLast, this), "UpDyear");
     connect(UpDyear, &UpDownButtons::Clicked, this, &TFrmInfo::UpDyearClick);
     cbom = DropDownList(this, "cbom");
     cbod = DropDownList(this, "cbod");
@@ -139,7 +133,7 @@ void TFrmInfo::ShowPerson(int person) {
     person_ = person;
     const CasePerson& a = Person(person);
     UpDyear->SetPosition(a.year);
-    EdtYear->setText(QString::number(ShownYear(a.year)));
+    EdtYear->setText(QString::number(DisplayYear(a.year)));
     SelectOrFirst(cbom, a.month - 1);
     SelectOrFirst(cbod, a.day - 1);
     SelectOrFirst(cbos, a.hour);
@@ -176,7 +170,7 @@ void TFrmInfo::SelectPlace(int province, int city) {
     SelectOrFirst(cbodiC, city);
 }
 
-void TFrmInfo::UpDyearClick(int position) { EdtYear->setText(QString::number(ShownYear(position))); }
+void TFrmInfo::UpDyearClick(int position) { EdtYear->setText(QString::number(DisplayYear(position))); }
 
 bool TFrmInfo::StoreBirthData() {
     if (Edtname->text().isEmpty()) {
@@ -185,13 +179,13 @@ bool TFrmInfo::StoreBirthData() {
         return false;
     }
     const int year = NumberOr(EdtYear->text(), kNotAYear);
-    if (!IsEnterableYear(year)) {
+    if (!years::IsEnterable(year)) {
         Messages().Notice(this, kYearRangeFault, kYearFaultCaption, MessageIcon::Warning);
         EdtYear->setFocus();
         return false;
     }
     CasePerson& a = Person(person_);
-    a.year = static_cast<int16_t>(StoredYear(year));
+    a.year = static_cast<int16_t>(years::Stored(year));
     UpDyear->SetPosition(a.year);
     a.month = static_cast<int16_t>(cbom->currentIndex() + 1);
     a.day = static_cast<int16_t>(cbod->currentIndex() + 1);

@@ -121,8 +121,8 @@ void TFrmSearch::FormShow() {
     cbodiZ->setCurrentIndex(province >= 0 && province < places::kProvinceCount ? province + 1 : 0);
     RdoSex->SetItemIndex(criteria_.sexOn == 0 ? 0 : criteria_.sex == 1 ? 1 : 2);
     if (criteria_.yearsOn) {
-        LedtY1->setText(QString::number(ShownYear(criteria_.yearFrom)));
-        LedtY2->setText(QString::number(ShownYear(criteria_.yearTo)));
+        LedtY1->setText(QString::number(DisplayYear(criteria_.yearFrom)));
+        LedtY2->setText(QString::number(DisplayYear(criteria_.yearTo)));
     }
     ChkName->setChecked(criteria_.nameMode == 2);
     Edtname->setText(ShownCondition(criteria_.nameMode, criteria_.name));
@@ -138,7 +138,7 @@ bool TFrmSearch::ReadYears() {
     }
     const int from = NumberOr(LedtY1->text(), kNotAYear);
     const int to = NumberOr(LedtY2->text(), kNotAYear);
-    if (!IsEnterableYear(from) || !IsEnterableYear(to)) {
+    if (!years::IsEnterable(from) || !years::IsEnterable(to)) {
         Messages().Notice(this, kYearRangeFault, kYearFaultCaption, MessageIcon::Warning);
         return false;
     }
@@ -147,8 +147,8 @@ bool TFrmSearch::ReadYears() {
         return false;
     }
     criteria_.yearsOn = 1;
-    criteria_.yearFrom = static_cast<int16_t>(StoredYear(from));
-    criteria_.yearTo = static_cast<int16_t>(StoredYear(to));
+    criteria_.yearFrom = static_cast<int16_t>(years::Stored(from));
+    criteria_.yearTo = static_cast<int16_t>(years::Stored(to));
     return true;
 }
 

@@ -1,5 +1,6 @@
-#include "widgets/display_script.h"
+#include "widgets/dialog_controls.h"
 #include "widgets/list_table.h"
+#include "widgets/script/display_script.h"
 #include "app/case_dialogs/TFrmZeOu.h"
 
 #include <QComboBox>
@@ -26,13 +27,6 @@ using namespace matching;
 namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-QPushButton* Button(QWidget* parent, const char* name, const char* text) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);  // Enter chooses the row, it presses no button
-    return button;
-}
 
 QSpinBox* Spin(QWidget* parent, const char* name, int low, int high, int value) {
     auto* spin = new QSpinBox(parent);
@@ -77,8 +71,8 @@ void TFrmZeOu::BuildLayout() {
     LblPerson->setText(QStringLiteral("为 %1（%2，%3）在案例库中排行异性配偶")
                            .arg(Typed(Q(NameText(shown))), Q(SexText(shown)), Q(BirthText(shown))));
 
-    BtnRank = Button(this, "BtnRank", "择偶排行");
-    BtnCancel = Button(this, "BtnCancel", "取消");
+    BtnRank = Button(this, "BtnRank", QStringLiteral("择偶排行"));
+    BtnCancel = Button(this, "BtnCancel", QStringLiteral("取消"));
     BtnCancel->setEnabled(false);
     PgbRank = new QProgressBar(this);
     PgbRank->setObjectName(QStringLiteral("PgbRank"));
@@ -122,8 +116,8 @@ void TFrmZeOu::BuildLayout() {
 
     LblSummary = new QLabel(this);
     LblSummary->setObjectName(QStringLiteral("LblSummary"));
-    BtnCsv = Button(this, "BtnCsv", "导出CSV");
-    BtnText = Button(this, "BtnText", "导出文本");
+    BtnCsv = Button(this, "BtnCsv", QStringLiteral("导出CSV"));
+    BtnText = Button(this, "BtnText", QStringLiteral("导出文本"));
     BtnCsv->setEnabled(false);
     BtnText->setEnabled(false);
     connect(BtnCsv, &QPushButton::clicked, this, &TFrmZeOu::BtnCsvClick);
@@ -173,15 +167,18 @@ void TFrmZeOu::FinishRanking() {
     timer_->stop();
     ranking_.join();
     ranking_ = std::jthread();
-    result_ = std::move(pending_);
+    auto outcome = std::move(pending_);
     pending_ = RankingResult{};
     BtnRank->setEnabled(true);
     BtnCancel->setEnabled(false);
-    if (!result_.ok) {
+    ranked_ = outcome.has_value();
+    if (!outcome) {
+        result_ = RankingResult{};
         LblSummary->setText(QString());
-        Messages().Notice(this, Q(result_.error), QStringLiteral("择偶排行"), MessageIcon::Information);
+        Messages().Notice(this, Q(FailureText(outcome.error())), QStringLiteral("择偶排行"), MessageIcon::Information);
         return;
     }
+    result_ = std::move(*outcome);
     PgbRank->setValue(PgbRank->maximum());
     FillCategories();
     ShowRows();
@@ -224,8 +221,8 @@ void TFrmZeOu::ShowRows() {
     GrdRank->setSortingEnabled(true);
     GrdRank->sortByColumn(kRankColumn, Qt::AscendingOrder);
     ShowProgramText(LblSummary, Q(SummaryLine(result_)));
-    BtnCsv->setEnabled(result_.ok);
-    BtnText->setEnabled(result_.ok);
+    BtnCsv->setEnabled(ranked_);
+    BtnText->setEnabled(ranked_);
 }
 
 void TFrmZeOu::ChooseRow(int row) {

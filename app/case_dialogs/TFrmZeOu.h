@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <atomic>
+#include <expected>
 #include <memory>
 #include <string>
 #include <thread>
@@ -34,6 +35,8 @@ public:
     int ChosenSide() const { return chosenSide_; }
     // The ranking as last finished (empty before).
     const matching::RankingResult& Result() const { return result_; }
+    // A ranking has been made and is shown.
+    bool Ranked() const { return ranked_; }
     bool Running() const { return ranking_.joinable(); }
 
     void BtnRankClick();     // "择偶排行": starts the ranking
@@ -64,7 +67,8 @@ private:
     BirthData person_;
     matching::RankingControl control_;
     matching::RankingResult result_;
-    matching::RankingResult pending_;
+    bool ranked_ = false;
+    std::expected<matching::RankingResult, matching::RankingFailure> pending_;
     std::atomic<bool> finished_{false};
     std::jthread ranking_;
     std::vector<matching::RankingRow> rows_;

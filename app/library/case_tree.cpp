@@ -9,7 +9,7 @@
 
 #include "app/library/case_tree_model.h"
 #include "cases/couple_name.h"
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "engine/base/gbk_codec.h"
 #include "widgets/birth/BirthPanel.h"
 
@@ -74,7 +74,7 @@ QString CaseLabel(const CaseRecord& record, int number) {
     label += DisplayText(a.lunar ? (a.leap ? QStringLiteral("  农闰") : QStringLiteral("  农")) : QStringLiteral("  公"));
     // Formatted at once: the tree reads labels a block of cases at a time.
     char date[64];
-    std::snprintf(date, sizeof date, "%d-%d-%d|%d", ShownYear(a.year), a.month, a.day, number);
+    std::snprintf(date, sizeof date, "%d-%d-%d|%d", DisplayYear(a.year), a.month, a.day, number);
     label += QLatin1StringView(date);
     return label;
 }

@@ -5,7 +5,7 @@
 #include "app/library/case_tree.h"
 #include "cases/MDataBase.h"
 #include "cases/category_list.h"
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 
 // A category node: its name and its cases' record numbers, and its position
 // among the root's children, which its case nodes need to find their parent.

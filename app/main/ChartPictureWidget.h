@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "engine/chart/report_style.h"
+#include "report/report_style.h"
 
 class ChartPictureWidget : public QWidget {
     Q_OBJECT

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QUrl>
 
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "engine/base/file_util.h"
 #include "richtext/plain_text.h"
 

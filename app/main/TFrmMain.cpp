@@ -28,12 +28,11 @@
 #include "app/report/report_popup.h"
 #include "app/report/report_rendering.h"
 #include "app/report/report_script.h"
-#include "engine/chart/CBaZiEx.h"
-#include "reading/standard_readings.h"
+#include "report/CBaZiEx.h"
 #include "engine/base/file_util.h"
 #include "engine/base/ini_file.h"
 #include "engine/script/script_setting.h"
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "engine/places/place_list.h"
 #include "widgets/paste_guard.h"
 #include "app/main/window_placement.h"
@@ -222,10 +221,15 @@ void TFrmMain::FormShow() {
     }
     settings_ = std::make_unique<IniFile>(fileutil::Join(programFolder_, "dat/bzinit.ini"));
     RestoreWindowState();
-    engine_ = std::make_unique<CBaZiEx>(programFolder_, StandardReadings());
+    engine_ = std::make_unique<CBaZiEx>(programFolder_);
     // The case library: at start the tree shows the live cases among the
     // first 300 record numbers; "显示全部命例" lists them all.
-    store_.Open(programFolder_, 0);
+    if (!store_.Open(programFolder_, 0))
+        Messages().Notice(this,
+                          QStringLiteral("无法打开案例库") +
+                              Typed(QString::fromStdString(fileutil::Join(programFolder_, "dat/bazi0.dat"))) +
+                              QStringLiteral("，命例不能保存。"),
+                          QStringLiteral("错误"), MessageIcon::Error);
     ShowFirstCases();
 }
 

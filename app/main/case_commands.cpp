@@ -6,7 +6,7 @@
 #include <cstring>
 #include <optional>
 
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/birth/BirthPanel.h"
 #include "app/main/TFrmMain.h"
 #include "app/library/case_tree.h"
@@ -23,7 +23,7 @@
 #include "app/main/ChartPictureWidget.h"
 #include "cases/store/file_copy.h"
 #include "cases/store/store_layout.h"
-#include "engine/chart/CBaZiEx.h"
+#include "report/CBaZiEx.h"
 #include "engine/base/file_util.h"
 #include "engine/base/gbk_codec.h"
 #include "engine/base/ini_file.h"

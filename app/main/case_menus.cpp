@@ -13,7 +13,7 @@
 #include "app/main/TFrmMain.h"
 #include "app/library/case_tree.h"
 #include "app/library/case_tree_model.h"
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/menu_items.h"
 #include "widgets/screen/palette_colours.h"
 #include "widgets/messages/message_box.h"

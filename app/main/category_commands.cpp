@@ -8,7 +8,7 @@
 #include <numeric>
 #include <optional>
 
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "app/main/TFrmMain.h"
 #include "app/library/case_tree.h"
 #include "app/library/case_tree_model.h"

@@ -14,7 +14,7 @@
 #include "engine/base/gbk_codec.h"
 #include "engine/base/ini_file.h"
 #include "engine/script/script_setting.h"
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/menu_items.h"
 #include "widgets/messages/message_box.h"
 #include "widgets/messages/write_failure.h"

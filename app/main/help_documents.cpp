@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "engine/base/data_folder.h"
 #include "app/main/HelpViewer.h"
 

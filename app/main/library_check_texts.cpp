@@ -1,6 +1,6 @@
 #include "app/main/library_check_texts.h"
 
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 
 namespace {
 

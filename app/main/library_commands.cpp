@@ -7,7 +7,7 @@
 #include <QFileDialog>
 #include <ctime>
 
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "app/main/TFrmMain.h"
 #include "app/main/library_check_texts.h"
 #include "cases/store_backup.h"

@@ -4,10 +4,10 @@
 #include <QCommandLineParser>
 
 #include "app/main/TFrmMain.h"
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/fonts.h"
 #include "widgets/messages/message_box.h"
-#include "widgets/qt_translation.h"
+#include "widgets/script/qt_translation.h"
 #include "app/main/pdf_command.h"
 #include "engine/base/data_folder.h"
 

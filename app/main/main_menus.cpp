@@ -10,7 +10,7 @@
 #include "app/main/TFrmMain.h"
 #include "app/options/TFrmSet.h"
 #include "app/main/help_documents.h"
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/menu_items.h"
 #include "widgets/messages/message_box.h"
 #include "app/report/report_appearance.h"

@@ -15,10 +15,10 @@
 #include "app/report/report_script.h"
 #include "engine/base/gbk_codec.h"
 #include "engine/script/script_setting.h"
-#include "widgets/display_script.h"
-#include "engine/chart/CBaZiEx.h"
+#include "widgets/script/display_script.h"
+#include "engine/chart/chart.h"
+#include "report/couple_report.h"
 #include "engine/places/place_list.h"
-#include "reading/standard_readings.h"
 #include "engine/chart/birth_spec.h"
 #include "engine/base/data_folder.h"
 #include "engine/base/file_util.h"
@@ -86,9 +86,11 @@ int RunPdfCommand(int argc, char** argv) {
     QApplication::setApplicationName(kAppTitle);
     InstallFontSubstitutes();
 
-    CBaZiEx engine(request.folder, StandardReadings());
-    engine.showReport = 1;
-    if (!engine.ComputeCouple(persons[0], persons[1])) return Fail(2, engine.errorText);
+    const ChartSettings chartSettings = ChartSettingsFile(request.folder).Read();
+    const auto couple = ChartCouple(persons[0], persons[1], chartSettings,
+                                    AbroadPlacesFor(request.folder, persons[0], persons[1]));
+    if (!couple) return Fail(2, FailureText(couple.error().chart));
+    const CoupleReport made = ReportOfCouple(*couple, chartSettings, EndInfoLines(request.folder, chartSettings));
     // The report view as the window would show it, with the stored font, in
     // the stored display script.
     const IniDocument settings = IniFile(fileutil::Join(request.folder, "dat/bzinit.ini")).Snapshot();
@@ -96,11 +98,11 @@ int RunPdfCommand(int argc, char** argv) {
     if (!SetDisplayScript(script::StoredScript(settings), &error)) return Fail(1, error.toStdString());
     QTextEdit view;
     view.setFont(StoredReportFont(settings));
-    ShowStyledReport(view, engine.viewText, engine.viewSpans, engine.viewLeftIndent);
+    ShowStyledReport(view, made.text, made.spans, chartSettings.leftIndent);
     ShowReportInScript(view, {QString::fromStdString(gbk::ReadField(persons[0].name)),
                               QString::fromStdString(gbk::ReadField(persons[1].name))});
     const QString output = QString::fromLocal8Bit(request.output.c_str());
-    const ReportCover cover = CoverOf(persons[0], persons[1], engine.picture, QDate::currentDate());
+    const ReportCover cover = CoverOf(persons[0], persons[1], made.picture, QDate::currentDate());
     if (!WriteReportPdf(view, cover, output)) return Fail(1, "无法写入 " + request.output);
     return 0;
 }

@@ -7,7 +7,7 @@
 #include "app/main/TFrmMain.h"
 #include "app/options/TFrmSetYong.h"
 #include "widgets/messages/message_box.h"
-#include "engine/chart/CBaZiEx.h"
+#include "report/CBaZiEx.h"
 
 QToolButton* TFrmMain::BuildSetButton() {
     SbtoSet = new QToolButton(this);

@@ -5,9 +5,9 @@
 #include <QTextEdit>
 
 #include "engine/base/gbk_codec.h"
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/messages/message_box.h"
-#include "app/report/report_save_place.h"
+#include "app/report/files/report_save_place.h"
 #include "app/report/report_script.h"
 #include "app/report/report_view_files.h"
 #include "widgets/messages/save_file_dialog.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/chart/report_style.h"
+#include "report/report_style.h"
 
 class QTextEdit;
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "app/report/report_modified.h"
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "app/tool_windows/TFrmDiLi.h"
 
 #include <QComboBox>

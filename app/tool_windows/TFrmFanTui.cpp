@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/UpDownButtons.h"
 #include "widgets/messages/message_box.h"
 #include "engine/symbols/symbols.h"

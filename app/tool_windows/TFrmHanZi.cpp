@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "widgets/display_script.h"
+#include "widgets/dialog_controls.h"
+#include "widgets/script/display_script.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/gbk_input_limit.h"
 #include "widgets/messages/message_box.h"
@@ -23,13 +24,6 @@ namespace {
 
 constexpr std::size_t kNameBytes = 8;  // at most four characters
 constexpr std::size_t kWordBytes = 2;  // one character
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 QLineEdit* Edit(QWidget* parent, const char* name, std::size_t maxBytes) {
     auto* edit = new QLineEdit(parent);

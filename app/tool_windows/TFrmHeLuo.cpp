@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/fonts.h"
 #include "widgets/screen/palette_colours.h"
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/messages/message_box.h"
 #include "widgets/number_input.h"
 #include "tools/conception_chart.h"

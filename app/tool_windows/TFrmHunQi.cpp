@@ -16,7 +16,7 @@
 #include "engine/symbols/symbols.h"
 #include "tools/wedding_text.h"
 #include "widgets/dialog_controls.h"
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/list_table.h"
 #include "widgets/messages/message_box.h"
 #include "widgets/messages/save_file_dialog.h"

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/modeless_window.h"
 #include "engine/base/file_util.h"
 #include "engine/base/ini_file.h"

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/messages/message_box.h"
 
 namespace {

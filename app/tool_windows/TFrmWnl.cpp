@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/UpDownButtons.h"
 #include "widgets/fonts.h"
 #include "widgets/messages/message_box.h"

@@ -124,10 +124,24 @@ std::string UnstorableMessage(std::string_view characters) {
 }
 
 std::size_t Width(std::string_view utf8) {
-    std::size_t ascii = 0;
-    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
-    if (ascii == utf8.size()) return ascii;
-    return ascii + FromUtf8(utf8.substr(ascii)).size();
+    // ASCII is one byte and every ideograph of U+4E00 … U+9FA5 two, which
+    // covers the chart's columns without the converter; the converter
+    // counts from the first other character on.
+    std::size_t width = 0, pos = 0;
+    while (pos < utf8.size()) {
+        const auto b = [&](std::size_t i) { return static_cast<unsigned char>(utf8[pos + i]); };
+        if (b(0) < 0x80) {
+            ++width;
+            ++pos;
+            continue;
+        }
+        if (pos + 3 > utf8.size() || (b(0) & 0xF0) != 0xE0 || (b(1) & 0xC0) != 0x80 || (b(2) & 0xC0) != 0x80) break;
+        const unsigned code = (b(0) & 0x0Fu) << 12 | (b(1) & 0x3Fu) << 6 | (b(2) & 0x3Fu);
+        if (code < 0x4E00 || code > 0x9FA5) break;
+        width += 2;
+        pos += 3;
+    }
+    return pos == utf8.size() ? width : width + FromUtf8(utf8.substr(pos)).size();
 }
 
 std::string Truncate(std::string_view utf8, std::size_t maxBytes) {

@@ -1,56 +1,85 @@
-// The analysis of the working chart at the end of its construction, and
-// again after the user has set the useful god: scores, strength, patterns,
-// five gods, the analysis lines of the chart text and the person's readings.
-#include "engine/analysis/chart_analysis.h"
+// The analysis of a chart at the end of its construction, and again after
+// the user has set the useful god: scores, strength, patterns, five gods and
+// the favour of every stem and branch.
+#include <algorithm>
 
-#include "engine/chart/CBaZiEx.h"
+#include "engine/analysis/chart_analysis.h"
+#include "engine/base/int_math.h"
+#include "engine/chart/chart.h"
+#include "engine/chart/chart_steps.h"
 #include "engine/symbols/symbols.h"
 
-void CBaZiEx::AnalyseChart() {
-    // After RecomputeWithSettings the scores are the user's.
-    if (coupleMode) ScoreChart();
-    JudgeStrength();
-    analysis::MarkFavour(chart);
-    // The texts below only read the chart; the marriage index needs none of them.
-    if (!writeText) return;
-    WriteElementPower();
-    ReadPersonality();
-    ReadMarriage();
+namespace {
+
+// A block from the useful-god dialog, brought into the ranges the analysis
+// indexes its tables with.
+UsefulGodSettings Sanitised(UsefulGodSettings s) {
+    for (int16_t& g : s.group) g = static_cast<int16_t>(intmath::Mod(g, 5));
+    s.strengthClass = std::min<uint8_t>(s.strengthClass, 6);
+    s.dayStem = static_cast<int16_t>(intmath::Mod(s.dayStem, 10));
+    return s;
 }
 
-void CBaZiEx::ReadPersonality() { readingsText += readings_.Personality({chart, current, lunarDate.day}); }
-void CBaZiEx::ReadMarriage() { readingsText += readings_.Marriage({chart, current, lunarDate.day}); }
+int DayElement(const ChartData& chart) { return sym::kStemElement[sym::StemOf(chart.dayPillar)]; }
 
-void CBaZiEx::ScoreChart() { analysis::ScoreChart(chart); }
+}  // namespace
 
-void CBaZiEx::JudgeStrength() {
+void AnalyseChart(ChartData& chart, bool specialPatterns) {
+    analysis::ScoreChart(chart);
     analysis::TotalScores(chart);
     analysis::FindPatterns(chart);
     uint8_t specialGods[5] = {};
-    chart.specialPattern = static_cast<int16_t>(FindSpecialPattern(specialGods));
-    if (!coupleMode) {
-        // The user's class; the five gods were set from the user's groups.
-        chart.strengthClass = userSettings.strengthClass;
-        chart.strengthGrade = analysis::GradeOfClass(chart.strengthClass);
-    } else {
-        analysis::Strength s = analysis::StrengthOf(chart.dayMasterTotal, chart.stemInfo[2].season);
-        chart.strengthGrade = s.grade;
-        chart.strengthClass = s.strengthClass;
-        int e = sym::kStemElement[sym::StemOf(chart.dayPillar)];
-        int useful = analysis::UsefulGodElement(chart.strengthClass, e);
-        chart.gods[0] = static_cast<uint8_t>(useful);
-        chart.godGroups[0] = static_cast<uint8_t>((useful - e + 5) % 5);
-        AssignFavourGods();
-        if (chart.specialPattern >= 0 && biange) {
-            for (int i = 0; i < 5; ++i) {
-                chart.gods[i] = specialGods[i];
-                chart.godGroups[i] = static_cast<uint8_t>((specialGods[i] - e + 5) % 5);
-            }
+    chart.specialPattern = static_cast<int16_t>(analysis::FindSpecialPattern(chart, specialGods));
+    const analysis::Strength s = analysis::StrengthOf(chart.dayMasterTotal, chart.stemInfo[2].season);
+    chart.strengthGrade = s.grade;
+    chart.strengthClass = s.strengthClass;
+    const int e = DayElement(chart);
+    const int useful = analysis::UsefulGodElement(chart.strengthClass, e);
+    chart.gods[0] = static_cast<uint8_t>(useful);
+    chart.godGroups[0] = static_cast<uint8_t>((useful - e + 5) % 5);
+    analysis::AssignFavourGods(chart);
+    if (chart.specialPattern >= 0 && specialPatterns) {
+        for (int i = 0; i < 5; ++i) {
+            chart.gods[i] = specialGods[i];
+            chart.godGroups[i] = static_cast<uint8_t>((specialGods[i] - e + 5) % 5);
         }
     }
-    OrderScores();
+    analysis::OrderScores(chart);
+    analysis::MarkFavour(chart);
 }
 
-int CBaZiEx::FindSpecialPattern(uint8_t gods[5]) { return analysis::FindSpecialPattern(chart, gods); }
-void CBaZiEx::AssignFavourGods() { analysis::AssignFavourGods(chart); }
-void CBaZiEx::OrderScores() { analysis::OrderScores(chart); }
+void AnalyseWithUsefulGods(ChartData& chart, const UsefulGodSettings& chosen) {
+    const UsefulGodSettings u = Sanitised(chosen);
+    const int e = DayElement(chart);
+    for (int i = 0; i < 5; ++i) {
+        chart.godGroups[i] = static_cast<uint8_t>(u.group[i]);
+        chart.gods[i] = static_cast<uint8_t>((e + u.group[i]) % 5);
+    }
+    for (int t = 0; t < 10; ++t) {
+        chart.godScore[t] = u.score[t];
+        chart.codeScore[sym::kStemCode[sym::StemOfTenGod(u.dayStem, t)]] = u.score[t];
+    }
+    analysis::TotalScores(chart);
+    analysis::FindPatterns(chart);
+    uint8_t unused[5] = {};
+    chart.specialPattern = static_cast<int16_t>(analysis::FindSpecialPattern(chart, unused));
+    // The user's class; the five gods are the user's groups.
+    chart.strengthClass = u.strengthClass;
+    chart.strengthGrade = analysis::GradeOfClass(chart.strengthClass);
+    analysis::OrderScores(chart);
+    analysis::MarkFavour(chart);
+}
+
+Chart WithUsefulGods(Chart chart, const UsefulGodSettings& chosen) {
+    AnalyseWithUsefulGods(chart.data, chosen);
+    return chart;
+}
+
+UsefulGodSettings UsefulGodsOf(const ChartData& c) {
+    UsefulGodSettings s{};
+    std::copy(std::begin(c.godScore), std::end(c.godScore), s.score);
+    std::copy(std::begin(c.godGroups), std::end(c.godGroups), s.group);
+    s.strengthClass = c.strengthClass;
+    s.dayStem = static_cast<int16_t>(sym::StemOf(c.dayPillar));
+    return s;
+}

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/calendar/years.h"
 #include "engine/base/gbk_codec.h"
 #include "engine/places/place_list.h"
 #include "engine/zones/place_search.h"
@@ -72,8 +73,8 @@ bool IsNameOf(const placesearch::Place& place, const std::string& text) {
 }  // namespace
 
 bool ParseYear(const std::string& text, int& year) {
-    if (!ParseInt(text, year) || year == 0 || year < -850 || year > 2100) return false;
-    if (year < 0) year += 1;
+    if (!ParseInt(text, year) || !years::IsEnterable(year)) return false;
+    year = years::Stored(year);
     return true;
 }
 

@@ -2,11 +2,12 @@
 // 胎元 and 命宫, the chart header text and the pillar records.
 #include <cmath>
 
-#include "engine/chart/CBaZiEx.h"
+#include "engine/chart/chart.h"
 #include "engine/base/gbk_codec.h"
 #include "engine/zones/abroad_places.h"
 #include "engine/chart/chart_header_text.h"
 #include "engine/chart/chart_rules.h"
+#include "engine/chart/chart_steps.h"
 #include "engine/base/int_math.h"
 #include "engine/chart/luck_pillars.h"
 #include "engine/chart/pillars.h"
@@ -15,9 +16,6 @@
 using intmath::Mod;
 
 namespace {
-
-constexpr const char* kYearRangeMessage =
-    "年份必须在-850到2100年之间，并且没有公元0年\r\n注意：公元前用负数，比如公元前120年，就输入-120";
 
 bool InDroppedDays(const BirthData& b) { return b.year == 1582 && b.month == 10 && b.day >= 5 && b.day <= 14; }
 
@@ -75,149 +73,136 @@ void FillPillarRecords(ChartData& c) {
     }
 }
 
-}  // namespace
+// The birth moment of one record: the clock read on the birthplace's
+// clocks, moved to the time basis, and the lunar date of the chart's day.
+class BirthMoment {
+public:
+    BirthMoment(Chart& chart, const ChartSettings& settings, const places::CityChoice& abroadPlaces)
+        : c_(chart), b_(chart.birth), settings_(settings), abroadPlaces_(abroadPlaces) {}
 
-bool CBaZiEx::ConvertBirthDate() {
-    errorText.clear();
-    CalDate entered{current.year, current.month, current.day, current.hour, current.minute};
-    if (current.hour < 0 || current.hour > 23 || current.minute < 0 || current.minute > 59) {
-        errorText = "不存在这个日期";
-        return false;
-    }
-    if (current.lunar) {
-        if (!calendar.LunarToSolar(entered, solarTime, current.leap != 0, errorText)) return false;
-        if (!InSupportedYears(solarTime.year)) {
-            errorText = "时间越界，年份在-850到2100之间";
-            return false;
-        }
+    std::expected<void, ChartFailure> Convert();
+    double BirthJd() const { return birthJd_; }
+
+private:
+    std::expected<void, ChartFailure> ReadClock(const CalDate& entered);
+
+    Chart& c_;
+    BirthData& b_;
+    const ChartSettings& settings_;
+    const places::CityChoice& abroadPlaces_;
+    CYiDate calendar_;
+    double birthJd_ = 0;
+};
+
+std::unexpected<ChartFailure> Fail(ChartError error, std::string detail = {}) {
+    return std::unexpected(ChartFailure{error, std::move(detail)});
+}
+
+std::expected<void, ChartFailure> BirthMoment::Convert() {
+    BirthMoments& m = c_.moments;
+    const CalDate entered{b_.year, b_.month, b_.day, b_.hour, b_.minute};
+    if (b_.hour < 0 || b_.hour > 23 || b_.minute < 0 || b_.minute > 59) return Fail(ChartError::NoSuchDate);
+    CalDate solar{};
+    if (b_.lunar) {
+        std::string message;
+        if (!calendar_.LunarToSolar(entered, solar, b_.leap != 0, message))
+            return Fail(ChartError::LunarDate, message);
+        if (!InSupportedYears(solar.year)) return Fail(ChartError::LunarYearOutOfRange);
     } else {
-        if (!calendar.IsValidSolarDate(entered)) {
-            errorText = "不存在这个日期";
-            return false;
-        }
-        solarTime = entered;
+        if (!calendar_.IsValidSolarDate(entered)) return Fail(ChartError::NoSuchDate);
+        solar = entered;
     }
     // A damaged record may hold coordinates that are no place on earth: they
     // count as no place given.
-    if (!(std::fabs(current.longitude) <= 180)) current.longitude = 120.0f;
-    if (!(std::fabs(current.latitude) <= 90)) current.latitude = 30.0f;
-    if (!ReadBirthClock(solarTime)) return false;
+    if (!(std::fabs(b_.longitude) <= 180)) b_.longitude = 120.0f;
+    if (!(std::fabs(b_.latitude) <= 90)) b_.latitude = 30.0f;
+    if (auto read = ReadClock(solar); !read) return read;
     // The year and month follow the moment against the solar terms, whose
     // moments are in standard time of 120° E; the day and the hour follow
     // the time of the birthplace: true solar or local mean time of its
     // longitude, or else the standard time of its zone.
-    solarTime = birthClock.standard;
-    clockTime = solarTime;
-    birthJd = calendar.DateToJulianDay(clockTime);
-    if (idate != 0)
-        calendar.ToSolarTime(current.longitude, solarTime, idate);
-    else if (birthClock.abroad)
-        solarTime = birthClock.localStandard;
+    m.solarTime = m.clock.standard;
+    m.clockTime = m.solarTime;
+    birthJd_ = calendar_.DateToJulianDay(m.clockTime);
+    if (settings_.timeBasis != TimeBasis::Entered)
+        calendar_.ToSolarTime(b_.longitude, m.solarTime, static_cast<int>(settings_.timeBasis));
+    else if (m.clock.abroad)
+        m.solarTime = m.clock.localStandard;
     // With the late-子 option off, 23:00 already belongs to the next day.
-    CalDate d = solarTime;
-    if (d.hour == 23 && !zishi) calendar.NextDay(d);
-    if (!InSupportedYears(d.year)) {
-        errorText = "公、农历正常转换年份在-850到2100之间";
-        return false;
-    }
-    current.leap = calendar.SolarToLunar(d, lunarDate) ? 1 : 0;
-    return true;
+    CalDate d = m.solarTime;
+    if (d.hour == 23 && !settings_.lateZiKeepsDay) calendar_.NextDay(d);
+    if (!InSupportedYears(d.year)) return Fail(ChartError::SolarTimeOutOfRange);
+    b_.leap = calendar_.SolarToLunar(d, m.lunarDate) ? 1 : 0;
+    m.leap = b_.leap;
+    return {};
 }
 
-bool CBaZiEx::ReadBirthClock(const CalDate& entered) {
-    if (current.province == places::kAbroadProvince) {
-        const places::City* place = AbroadPlace();
-        if (!place) {
-            errorText = "海外出生地“" + gbk::ReadField(current.place) + "”不在地点列表中，无法确定其时区，请重新选择出生地。";
-            return false;
-        }
-        abroadPlaceName = place->name;
-        return AbroadClock(place->zone, entered, localclock != 0, current.longitude, birthClock, errorText);
+std::expected<void, ChartFailure> BirthMoment::ReadClock(const CalDate& entered) {
+    BirthClock& clock = c_.moments.clock;
+    std::string error;
+    if (b_.province == places::kAbroadProvince) {
+        const std::string stored = gbk::ReadField(b_.place);
+        const int city = places::StoredCityIndex(abroadPlaces_, places::kAbroadProvince, stored, b_.city);
+        if (city < 0 || abroadPlaces_.noPlace) return Fail(ChartError::UnknownAbroadPlace, stored);
+        const places::City& place = abroadPlaces_.cities[static_cast<std::size_t>(city)];
+        c_.abroadPlace = place.name;
+        if (!AbroadClock(place.zone, entered, settings_.localClock, b_.longitude, clock, error))
+            return Fail(ChartError::BirthClock, error);
+        return {};
     }
     // The clocks of a birthplace in China may have kept summer time or
     // another zone's time: the chart is cast in standard time of 120° E.
-    if (!localclock) {
-        birthClock = UncorrectedClock(entered);
-        return true;
+    if (!settings_.localClock) {
+        clock = UncorrectedClock(entered);
+        return {};
     }
-    return CorrectedClock(clockzone::ZoneOfProvince(current.province), entered, birthClock, errorText);
+    if (!CorrectedClock(clockzone::ZoneOfProvince(b_.province), entered, clock, error))
+        return Fail(ChartError::BirthClock, error);
+    return {};
 }
 
-const places::City* CBaZiEx::AbroadPlace() const {
-    const places::CityChoice& abroad = abroad::AbroadCitiesOfFile(places::PlaceFilePath(programFolder_));
-    const int city =
-        places::StoredCityIndex(abroad, places::kAbroadProvince, gbk::ReadField(current.place), current.city);
-    if (city < 0 || abroad.noPlace) return nullptr;
-    return &abroad.cities[static_cast<std::size_t>(city)];
-}
+}  // namespace
 
-bool CBaZiEx::BuildChart() {
-    if (!InSupportedYears(current.year)) {
-        errorText = kYearRangeMessage;
-        return false;
-    }
-    if (!current.lunar && InDroppedDays(current)) {
-        errorText = "不存在1582-10-5到1582-10-14这10天时间。";
-        return false;
-    }
-    if (!ConvertBirthDate()) return false;
-    std::string& t = sectionText;
-    // The weekday is that of the date on its line: the entered one, or the
-    // solar time when that is shown.
-    const CalDate& weekdayDate = idate != 0 || birthClock.abroad ? solarTime : birthClock.entered;
-    if (writeText && birthClock.abroad)
-        t += chart_text::AbroadBirthLines(current, abroadPlaceName, birthClock, solarTime, idate,
-                                          calendar.Weekday(weekdayDate));
-    else if (writeText)
-        t += chart_text::BirthLines(current, birthClock.entered, solarTime, idate, calendar.Weekday(weekdayDate),
-                                    ClockNoteLine(birthClock));
+std::expected<Chart, ChartFailure> BuildChart(const BirthData& birth, const ChartSettings& settings,
+                                              const places::CityChoice& abroadPlaces) {
+    if (!InSupportedYears(birth.year)) return Fail(ChartError::YearOutOfRange);
+    if (!birth.lunar && InDroppedDays(birth)) return Fail(ChartError::DroppedDays);
+    Chart out;
+    out.birth = birth;
+    BirthMoment moment(out, settings, abroadPlaces);
+    if (auto converted = moment.Convert(); !converted) return std::unexpected(std::move(converted.error()));
 
-    chart.yearPillar = static_cast<int16_t>(YearPillarOf(calendar, clockTime));
-    if (writeText) t += chart_text::LunarLine(calendar, chart.yearPillar, lunarDate, current.leap != 0, solarTime.hour);
-    MonthPillar month = MonthPillarOf(calendar, clockTime, chart.yearPillar);
+    const CYiDate calendar;
+    const BirthMoments& m = out.moments;
+    ChartData& chart = out.data;
+    const double birthJd = moment.BirthJd();
+    const bool lateZi = settings.lateZiKeepsDay;
+    chart.yearPillar = static_cast<int16_t>(YearPillarOf(calendar, m.clockTime));
+    const MonthPillar month = MonthPillarOf(calendar, m.clockTime, chart.yearPillar);
     chart.monthPillar = static_cast<int16_t>(month.pillar);
-    chart.dayPillar = static_cast<int16_t>(DayPillarOf(calendar, solarTime, zishi != 0));
-    chart.hourPillar = static_cast<int16_t>(HourPillarOf(solarTime.hour, chart.dayPillar, zishi != 0));
+    chart.dayPillar = static_cast<int16_t>(DayPillarOf(calendar, m.solarTime, lateZi));
+    chart.hourPillar = static_cast<int16_t>(HourPillarOf(m.solarTime.hour, chart.dayPillar, lateZi));
     const int pillars[4] = {chart.yearPillar, chart.monthPillar, chart.dayPillar, chart.hourPillar};
-    if (writeText) t += chart_text::PillarBlock(pillars, current.male != 0, pai);
     for (int i = 0; i < 4; ++i) chart.nayin[i] = sym::kNayinElements[sym::NayinPair(pillars[i])];
 
-    bool forward = RunsForward(current.male != 0, chart.yearPillar);
-    LuckStart luck = LuckStartOf(calendar, forward, birthJd, month.prevJieJd, month.nextJieJd, solarTime);
-    luckStartAge = static_cast<int16_t>(luck.age);
-    chart.luckStartAge = static_cast<uint8_t>(luck.age);
-    if (writeText) t += LuckPillarsText(luck, forward, chart.monthPillar, sym::StemOf(chart.dayPillar), solarTime.year);
+    const bool male = birth.male != 0;
+    const bool forward = RunsForward(male, chart.yearPillar);
+    out.luck = LuckStartOf(calendar, forward, birthJd, month.prevJieJd, month.nextJieJd, m.solarTime);
+    chart.luckStartAge = static_cast<uint8_t>(out.luck.age);
 
     chart.fetalOrigin = static_cast<uint8_t>(FetalOriginOf(chart.monthPillar));
-    int m = sym::BranchOf(chart.monthPillar) - 2;
-    if (mgong == 1) {
+    int monthNumber = sym::BranchOf(chart.monthPillar) - 2;
+    if (settings.lifePalaceByTerm) {
         // The month counted from the 中气 instead of the 节.
         CalDate qi;
-        int c = calendar.SolarTermOfMonth(clockTime.year, clockTime.month, 0, qi);
-        m = birthJd >= calendar.DateToJulianDay(qi) ? c : c - 1;
+        const int c = calendar.SolarTermOfMonth(m.clockTime.year, m.clockTime.month, 0, qi);
+        monthNumber = birthJd >= calendar.DateToJulianDay(qi) ? c : c - 1;
     }
-    if (m < 1) m += 12;
-    chart.lifePalace = static_cast<uint8_t>(LifePalaceOf(m, chart.hourPillar, chart.yearPillar));
-    if (writeText) t += chart_text::FetalOriginAndLifePalace(chart.fetalOrigin, chart.lifePalace);
+    if (monthNumber < 1) monthNumber += 12;
+    chart.lifePalace = static_cast<uint8_t>(LifePalaceOf(monthNumber, chart.hourPillar, chart.yearPillar));
 
     FillPillarRecords(chart);
-    MarkStars();
-    int slot = current.person == 1 ? 1 : 0;
-    chartText[slot] = t;
-    moments[slot] = BirthMoments{clockTime, solarTime, lunarDate, current.leap, birthClock};
-    AnalyseChart();
-    return true;
-}
-
-bool CBaZiEx::BuildIndexChart(const BirthData& birth, ChartData& out) {
-    haveCouple = false;
-    coupleMode = 1;
-    current = birth;
-    chart = ChartData{};
-    sectionText.clear();
-    writeText = false;
-    bool built = BuildChart();
-    writeText = true;
-    if (built) out = chart;
-    return built;
+    MarkStars(chart, male, m.clockTime, birthJd, m.solarTime);
+    AnalyseChart(chart, settings.specialPatterns);
+    return out;
 }

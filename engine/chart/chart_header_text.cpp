@@ -85,20 +85,23 @@ std::string LunarLine(CYiDate& calendar, int yearPillar, const CalDate& lunarDat
     return t + "\r\n\r\n";
 }
 
-std::string PillarBlock(const int pillars[4], bool male, int pai) {
-    int dayStem = sym::StemOf(pillars[2]);
+std::string TenGodLine(const int pillars[4]) {
+    const int dayStem = sym::StemOf(pillars[2]);
     std::string gods = "      ";
     for (int i = 0; i < 4; ++i)
         gods += i == 2 ? "日元        "
                        : PadRight(sym::kTenGodShortNames[sym::TenGod(dayStem, sym::StemOf(pillars[i]))], 12);
+    return gods + "\r\n";
+}
 
+std::string PillarLines(const int pillars[4], bool male, bool stemsOverBranches) {
     std::string line = male ? "乾造  " : "坤造  ";
     std::string branchLine = "      ";
     for (int i = 0; i < 4; ++i) {
         const char* stem = sym::kStemNames[sym::StemOf(pillars[i])];
         const char* branch = sym::kBranchNames[sym::BranchOf(pillars[i])];
         bool last = i == 3;
-        if (pai == 0) {
+        if (!stemsOverBranches) {
             line += std::string(stem) + branch + (last ? "" : "        ");
         } else {
             line += std::string(stem) + (last ? "" : "          ");
@@ -107,8 +110,12 @@ std::string PillarBlock(const int pillars[4], bool male, int pai) {
     }
     int empty = FirstEmptyBranch(pillars[2]);
     line += Format(" (日空%s、%s)\r\n", sym::kBranchNames[empty], sym::kBranchNames[(empty + 1) % 12]);
-    if (pai != 0) line += branchLine + "\r\n";
+    if (stemsOverBranches) line += branchLine + "\r\n";
+    return line;
+}
 
+std::string HiddenStemLines(const int pillars[4]) {
+    const int dayStem = sym::StemOf(pillars[2]);
     std::string hidden = "藏干  ";
     std::string hiddenGods = "      ";
     for (int i = 0; i < 4; ++i) {
@@ -122,13 +129,21 @@ std::string PillarBlock(const int pillars[4], bool male, int pai) {
         hidden += PadRight(names, 12);
         hiddenGods += PadRight(godNames, 12);
     }
-    return gods + "\r\n" + line + hidden + "\r\n" + hiddenGods + "\r\n\r\n";
+    return hidden + "\r\n" + hiddenGods + "\r\n\r\n";
 }
 
 std::string FetalOriginAndLifePalace(int fetalOrigin, int lifePalace) {
-    return Format("\r\n☆胎元：%s(%s)  命宫：%s(%s)\r\n", sym::PillarName(fetalOrigin).c_str(),
+    return Format("☆胎元：%s(%s)  命宫：%s(%s)\r\n", sym::PillarName(fetalOrigin).c_str(),
                   sym::kNayinNames[sym::NayinPair(fetalOrigin)], sym::PillarName(lifePalace).c_str(),
                   sym::kNayinNames[sym::NayinPair(lifePalace)]);
+}
+
+std::string YearLifeLine(const ChartData& chart) {
+    static const char* const kEraNames[3] = {"(上元)  ", "(中元)  ", "(下元)  "};
+    std::string line = Format("☆年命：%s", sym::kNayinNames[sym::NayinPair(chart.yearPillar)]);
+    line += kEraNames[chart.era];
+    line += Format("星座：%s座  ", sym::kZodiacSignNames[chart.zodiacSign]);
+    return line + Format("生肖：%s", sym::kAnimalNames[sym::BranchOf(chart.yearPillar)]);
 }
 
 }  // namespace chart_text

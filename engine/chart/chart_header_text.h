@@ -31,12 +31,19 @@ std::string AbroadBirthLines(const BirthData& person, const std::string& placeNa
 // the branch of the hour, followed by an empty line.
 std::string LunarLine(CYiDate& calendar, int yearPillar, const CalDate& lunarDate, bool leap, int hour);
 
-// The ten-god line, the pillar line or lines (pai 0: pillars as words, pai
-// 1: stems over branches) with the empty branches, and the hidden stems with
-// their ten gods. pillars: year, month, day, hour.
-std::string PillarBlock(const int pillars[4], bool male, int pai);
+// The pillar block, pillars year, month, day, hour: the ten gods of the
+// stems; the pillar line or lines (stems over branches: the stems on one
+// line, the branches on the next) with the empty branches; the hidden stems
+// with their ten gods and an empty line.
+std::string TenGodLine(const int pillars[4]);
+std::string PillarLines(const int pillars[4], bool male, bool stemsOverBranches);
+std::string HiddenStemLines(const int pillars[4]);
 
 // "☆胎元：…(na-yin)  命宫：…(na-yin)" and its line end.
 std::string FetalOriginAndLifePalace(int fetalOrigin, int lifePalace);
+
+// "☆年命：" the na-yin of the year, the era, the zodiac sign and the animal
+// of the year (no line end).
+std::string YearLifeLine(const ChartData& chart);
 
 }  // namespace chart_text

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "engine/chart/CBaZiEx.h"
+#include "engine/chart/chart_steps.h"
 #include "engine/chart/chart_rules.h"
 #include "engine/symbols/pillar_relations.h"
 #include "engine/symbols/stars.h"
@@ -41,7 +41,7 @@ int FigureSlot(rel::FigureKind kind) {
 
 }  // namespace
 
-void CBaZiEx::FindRelations() {
+void FindRelations(ChartData& chart) {
     const int pillars[4] = {chart.yearPillar, chart.monthPillar, chart.dayPillar, chart.hourPillar};
     int branches[4];
     for (int i = 0; i < 4; ++i) {

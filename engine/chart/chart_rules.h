@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/int_math.h"
+#include "engine/calendar/years.h"
 
 namespace gz {
 
@@ -21,7 +22,7 @@ struct StemBranch {
 }  // namespace gz
 
 // Years are astronomical; the calendar covers 850 BC (stored −849) to 2100.
-inline bool InSupportedYears(int year) { return year >= -849 && year <= 2100; }
+inline bool InSupportedYears(int year) { return years::IsSupported(year); }
 
 // The cycle runs forward for a man born in a yang year (odd year pillar) and
 // for a woman born in a yin year; backward otherwise. It sets the direction

@@ -1,15 +1,15 @@
 // Spirit stars (神煞) and special days of the four pillars, the era, the
-// Western zodiac sign, the life number and the ☆年命 line.
+// Western zodiac sign and the life number.
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/chart/CBaZiEx.h"
+#include "engine/calendar/CYiDate.h"
+#include "engine/chart/chart_steps.h"
 #include "engine/chart/chart_rules.h"
 #include "engine/base/int_math.h"
 #include "engine/chart/pillars.h"
 #include "engine/symbols/stars.h"
 #include "engine/symbols/symbols.h"
-#include "engine/base/text_format.h"
 
 using namespace gz;
 using intmath::Mod;
@@ -99,9 +99,7 @@ bool TongZi(int monthBranch, int yearNayinElement, int b) {
 constexpr std::initializer_list<StemBranch> kGuLuan = {{乙, 巳}, {丁, 巳}, {辛, 亥}, {戊, 申},
                                                        {壬, 寅}, {戊, 午}, {壬, 子}, {丙, 午}};
 
-}  // namespace
-
-void CBaZiEx::StarsOfPillar(int pillar, int index) {
+void StarsOfPillar(ChartData& chart, bool male, int pillar, int index) {
     uint8_t* star = chart.stars[index];
     const int d = sym::StemOf(chart.dayPillar);
     const int Y = sym::BranchOf(chart.yearPillar);
@@ -135,7 +133,7 @@ void CBaZiEx::StarsOfPillar(int pillar, int index) {
     }
 
     if (index != kYear) {
-        bool forward = RunsForward(current.male != 0, chart.yearPillar);
+        bool forward = RunsForward(male, chart.yearPillar);
         mark(kStarGouSha, b == Mod(forward ? Y + 3 : Y - 3, 12));
         mark(kStarJiaoSha, b == Mod(forward ? Y - 3 : Y + 3, 12));
         mark(kStarDaHao, b == (Y + (forward ? 7 : 5)) % 12);
@@ -155,10 +153,12 @@ void CBaZiEx::StarsOfPillar(int pillar, int index) {
     mark(kStarKongWang, b == empty || b == (empty + 1) % 12);
 }
 
-void CBaZiEx::MarkStars() {
-    StarsOfPillar(chart.yearPillar, kYear);
-    StarsOfPillar(chart.monthPillar, kMonth);
-    StarsOfPillar(chart.dayPillar, kDay);
+}  // namespace
+
+void MarkStars(ChartData& chart, bool male, const CalDate& clockTime, double birthJd, const CalDate& solarTime) {
+    StarsOfPillar(chart, male, chart.yearPillar, kYear);
+    StarsOfPillar(chart, male, chart.monthPillar, kMonth);
+    StarsOfPillar(chart, male, chart.dayPillar, kDay);
 
     const int D = chart.dayPillar;
     const int H = chart.hourPillar;
@@ -178,7 +178,7 @@ void CBaZiEx::MarkStars() {
     if (IsOneOf(D, {siFei[0], siFei[1]})) ++day[kStarSiFei];
     if (IsOneOf(D, kGuLuan)) ++day[kStarGuLuan];
 
-    StarsOfPillar(H, kHour);
+    StarsOfPillar(chart, male, H, kHour);
     if (IsOneOf(H, kGuLuan)) ++chart.stars[kHour][kStarGuLuan];
 
     // 德秀, from the stems of all four pillars.
@@ -210,24 +210,16 @@ void CBaZiEx::MarkStars() {
     chart.era = static_cast<uint8_t>((y + 1736) / 60 % 3);
 
     // The sign turns at the 中气 of the clock month.
+    const CYiDate calendar;
     CalDate qi;
     int t = calendar.SolarTermOfMonth(clockTime.year, clockTime.month, 0, qi);
     int after = birthJd >= calendar.DateToJulianDay(qi) ? 1 : 0;
     chart.zodiacSign = static_cast<uint8_t>(Mod(t + after + 8, 12));
-    if (writeText) {
-        static const char* const kEraNames[3] = {"(上元)  ", "(中元)  ", "(下元)  "};
-        std::string line = Format("☆年命：%s", sym::kNayinNames[sym::NayinPair(chart.yearPillar)]);
-        line += kEraNames[chart.era];
-        line += Format("星座：%s座  ", sym::kZodiacSignNames[chart.zodiacSign]);
-        line += Format("生肖：%s", sym::kAnimalNames[sym::BranchOf(chart.yearPillar)]);
-        sectionText += line;
-    }
-
     chart.lifeNumber = static_cast<int16_t>(LifeNumber(solarTime.year, solarTime.month, solarTime.day));
-    FindRelations();
+    FindRelations(chart);
 }
 
-int CBaZiEx::LifeNumber(int year, int month, int day) const {
+int LifeNumber(int year, int month, int day) {
     auto digitSum = [](int n) {
         int sum = 0;
         for (; n > 0; n /= 10) sum += n % 10;

@@ -1,6 +1,7 @@
 #include "engine/chart/element_power_text.h"
 
-#include "engine/chart/CBaZiEx.h"
+#include <charconv>
+
 #include "engine/symbols/symbols.h"
 #include "engine/base/text_format.h"
 
@@ -13,23 +14,30 @@ double Remainder(double percent, int total) { return total == 0 ? 0.0 : 100 - pe
 
 const char* GroupName(int group) { return sym::kTenGodNames[10 + group]; }
 
+// "木120(23.5%)": a name, a score and its share with one decimal, rounded
+// as printf's "%2.1f" rounds (to_chars with a precision is printf's "%.*f").
+std::string Share(const char* name, int score, double percent) {
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, percent, std::chars_format::fixed, 1).ptr;
+    return name + std::to_string(score) + "(" + std::string(digits, end) + "%)";
+}
+
 std::string PowerLines(const ChartData& c) {
-    // The shares print as "(%2.1f%)": the number, then "%)" as it stands.
     std::string w = "\r\n\r\n※五行力量：";
     int sum = 0;
     for (int16_t s : c.elementScore) sum += s;
     for (int e = 0; e < 5; ++e)
-        w += Format("%s%d(%2.1f%%)  ", sym::kElementNames[e], c.elementScore[e], Percent(c.elementScore[e], sum));
+        w += Share(sym::kElementNames[e], c.elementScore[e], Percent(c.elementScore[e], sum)) + "  ";
     w += "\r\n";
 
     const int16_t* g = c.groupScore;
     int support = g[0] + g[4], drain = g[1] + g[2] + g[3];
     double p = Percent(support, support + drain);
-    w += Format("  己生助力量:%d(%2.1f%%)", support, p);
-    w += Format("  克泄耗力量:%d(%2.1f%%)。", drain, Remainder(p, support + drain));
+    w += Share("  己生助力量:", support, p);
+    w += Share("  克泄耗力量:", drain, Remainder(p, support + drain)) + "。";
     double q = Percent(c.yinTotal, c.yinTotal + c.yangTotal);
-    w += Format("  阴气:%d(%2.1f%%)", c.yinTotal, q);
-    w += Format("  阳气:%d(%2.1f%%)。\r\n\r\n", c.yangTotal, Remainder(q, c.yinTotal + c.yangTotal));
+    w += Share("  阴气:", c.yinTotal, q);
+    w += Share("  阳气:", c.yangTotal, Remainder(q, c.yinTotal + c.yangTotal)) + "。\r\n\r\n";
     return w;
 }
 
@@ -75,9 +83,4 @@ std::string PatternLine(const ChartData& c) {
 std::string ElementPowerText(const ChartData& chart, bool specialPatternRules) {
     return PowerLines(chart) + Format("※日主综合得分：%d。 ", chart.dayMasterTotal) +
            Verdict(chart, specialPatternRules) + FiveGodsLine(chart) + PatternLine(chart);
-}
-
-void CBaZiEx::WriteElementPower() {
-    sectionText += ElementPowerText(chart, biange != 0);
-    WriteRelations();
 }

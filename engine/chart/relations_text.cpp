@@ -1,6 +1,5 @@
 // The relations between the four pillars of one chart as the chart text
 // lists them: "※天干有…" for the stems, then "地支有…" for the branches.
-#include "engine/chart/CBaZiEx.h"
 #include "engine/chart/element_power_text.h"
 #include "engine/symbols/pillar_relations.h"
 #include "engine/symbols/symbols.h"
@@ -69,5 +68,3 @@ std::string RelationsText(const ChartData& chart) {
     }
     return StemText(stems) + BranchText(branches);
 }
-
-void CBaZiEx::WriteRelations() { sectionText += RelationsText(chart); }

@@ -47,8 +47,7 @@ Comparison CompareCharts(const ChartData& a, bool maleA, const ChartData& b, boo
     lines += CrossChartRelations(0, sym::StemOf(a.dayPillar), sym::BranchOf(a.monthPillar), b);
     lines += CrossChartRelations(1, sym::StemOf(b.dayPillar), sym::BranchOf(b.monthPillar), a);
     lines += "\r\n※提示：指数有在60分以上，双方可以交往，喜配良缘的机会大。80分以上者，如能婚配真是天生的一对。※\r\n";
-    std::string heading = Format("婚姻配对分析：\r\n        婚配指数：%d分\r\n", static_cast<int>(index));
-    return {index, heading + lines};
+    return {index, lines};
 }
 
 float MarriageIndex(const ChartData& a, bool maleA, const ChartData& b, bool maleB, bool bonus) {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/chart/chart_readings.h"
+#include "reading/reading_context.h"
 
 namespace couple {
 
@@ -59,7 +59,13 @@ std::string CrossChartRelations(int which, int dayStem, int monthBranch, const C
 // The index after the optional bonus of 10 (婚配指数高分制), cut to 99.
 float FinalIndex(float total, bool bonus);
 
-using Comparison = CoupleComparison;
+// The comparison: the index and the lines of its findings, the relations
+// across the charts and the closing hint (the report puts the heading with
+// the index above them).
+struct Comparison {
+    float index;
+    std::string lines;
+};
 Comparison CompareCharts(const ChartData& a, bool maleA, const ChartData& b, bool maleB, bool bonus);
 // The index of CompareCharts alone, by the same steps with their lines
 // skipped: always the index that the full comparison gives.

@@ -29,7 +29,7 @@ protected:
         RankingRequest request;
         request.programFolder = Folder();
         request.person = fixture::Chosen();
-        return RankPartners(request);
+        return RankPartners(request).value_or(RankingResult{});
     }
 
     TempFolder root_;

@@ -5,8 +5,6 @@
 
 #include <limits>
 
-#include "engine/chart/CBaZiEx.h"
-#include "reading/standard_readings.h"
 #include "engine/chart/luck_pillars.h"
 #include "engine/chart/pillars.h"
 #include "tests/engine/engine_test_support.h"
@@ -18,15 +16,14 @@ protected:
     // Computes a couple whose 甲命 is `a` (乙命 a fixed woman) and returns true
     // when it succeeds.
     bool Compute(const BirthData& a) {
-        engine_ = std::make_unique<CBaZiEx>(Folder(), StandardReadings());
-        engine_->showReport = 0;
+        engine_ = std::make_unique<CoupleRun>(Folder());
         BirthData first = a, second = Birth(1, false, 1990, 6, 1, 12, 0);
         return engine_->ComputeCouple(first, second);
     }
     const ChartData& ChartA() const { return engine_->Chart(0); }
     const std::string& Report() const { return engine_->report; }
 
-    std::unique_ptr<CBaZiEx> engine_;
+    std::unique_ptr<CoupleRun> engine_;
 };
 
 TEST_F(ChartBuildTest, LateZiHourFollowsTheSetting) {

@@ -2,8 +2,6 @@
 // the era, zodiac sign and life number of real births.
 #include <gtest/gtest.h>
 
-#include "engine/chart/CBaZiEx.h"
-#include "reading/standard_readings.h"
 #include "engine/symbols/stars.h"
 #include "tests/engine/engine_test_support.h"
 
@@ -14,10 +12,10 @@ enum { kYear, kMonth, kDay, kHour };
 class ChartStarsTest : public ::testing::Test {
 protected:
     const ChartData& Mark(const char* y, const char* m, const char* d, const char* h, bool male = true) {
-        return probe_.MarkStars(y, m, d, h, male);
+        chart_ = MarkedChart(y, m, d, h, male);
+        return chart_;
     }
-    CBaZiEx engine_{"/nonexistent/", StandardReadings()};
-    CBaZiExProbe probe_{engine_};
+    ChartData chart_{};
 };
 
 TEST_F(ChartStarsTest, TriadStarsCountOnceAndNeverFromAPillarsOwnBranch) {
@@ -101,16 +99,15 @@ TEST_F(ChartStarsTest, RelationCodesOfThePillars) {
 }
 
 TEST_F(ChartStarsTest, LifeNumberSumsTheDigits) {
-    EXPECT_EQ(probe_.LifeNumber(1985, 7, 16), 1);  // 37 → 10 → 1
-    EXPECT_EQ(probe_.LifeNumber(1999, 12, 31), 8);
-    EXPECT_EQ(probe_.LifeNumber(-5, 3, 4), 7);  // a year BC adds nothing
+    EXPECT_EQ(LifeNumber(1985, 7, 16), 1);  // 37 → 10 → 1
+    EXPECT_EQ(LifeNumber(1999, 12, 31), 8);
+    EXPECT_EQ(LifeNumber(-5, 3, 4), 7);  // a year BC adds nothing
 }
 
 class BirthSignsTest : public ProgramFolderTest {
 protected:
     ChartData Compute(const CalDate& t) {
-        CBaZiEx engine(Folder(), StandardReadings());
-        engine.showReport = 0;
+        CoupleRun engine(Folder());
         BirthData a = Birth(0, true, t.year, t.month, t.day, t.hour, t.minute);
         BirthData b = Birth(1, false, 1990, 6, 1, 12, 0);
         EXPECT_TRUE(engine.ComputeCouple(a, b)) << engine.errorText;

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "engine/chart/CBaZiEx.h"
-#include "reading/standard_readings.h"
 #include "tests/engine/engine_test_support.h"
 
 namespace {
@@ -17,8 +15,7 @@ protected:
     BirthData b_ = Birth(1, false, 1987, 3, 2, 8, 15);
 
     std::string Compute(BirthData a, BirthData b) {
-        CBaZiEx engine(Folder(), StandardReadings());
-        engine.showReport = 0;
+        CoupleRun engine(Folder());
         EXPECT_TRUE(engine.ComputeCouple(a, b)) << engine.errorText;
         index_ = engine.MarriageIndex();
         special_ = engine.Chart(0).specialPattern;

@@ -2,8 +2,7 @@
 // assembly, the recomputation with the user's useful gods, failures.
 #include <gtest/gtest.h>
 
-#include "engine/chart/CBaZiEx.h"
-#include "reading/standard_readings.h"
+#include "report/CBaZiEx.h"
 #include "tests/engine/engine_test_support.h"
 
 namespace {
@@ -19,15 +18,15 @@ constexpr const char* kClosing =
     "☆以上批语仅供参考，须知人生命运妙在阴阳五行的无穷变化☆";
 
 TEST_F(CoupleEngineTest, ReportIsBothChartsTheComparisonAndTheReadings) {
-    CBaZiEx engine(Folder(), StandardReadings());
-    engine.showReport = 0;
+    CoupleRun engine(Folder());
     ASSERT_TRUE(engine.ComputeCouple(a_, b_));
-    CBaZiExProbe probe(engine);
+    const std::string textA = ChartHeader(engine.Charts().charts[0], 0);
+    const std::string textB = ChartHeader(engine.Charts().charts[1], 1);
     const std::string& r = engine.report;
-    EXPECT_EQ(r.rfind(probe.ChartText(0), 0), 0u);
-    EXPECT_EQ(probe.ChartText(0).rfind("甲命八字：\r\n", 0), 0u);
-    EXPECT_EQ(probe.ChartText(1).rfind("乙命八字：\r\n", 0), 0u);
-    std::size_t second = r.find(probe.ChartText(1));
+    EXPECT_EQ(r.rfind(textA, 0), 0u);
+    EXPECT_EQ(textA.rfind("甲命八字：\r\n", 0), 0u);
+    EXPECT_EQ(textB.rfind("乙命八字：\r\n", 0), 0u);
+    std::size_t second = r.find(textB);
     std::size_t comparison = r.find("婚姻配对分析：\r\n");
     std::size_t separator = r.find(std::string(71, '-') + "\r\n");
     ASSERT_NE(second, std::string::npos);
@@ -35,7 +34,7 @@ TEST_F(CoupleEngineTest, ReportIsBothChartsTheComparisonAndTheReadings) {
     EXPECT_LT(comparison, separator);
     EXPECT_EQ(r.substr(r.size() - std::string(kClosing).size()), kClosing);
     // The header text of a chart ends with its ☆年命 line, without a line end.
-    EXPECT_EQ(probe.ChartText(1).substr(probe.ChartText(1).rfind("☆年命")),
+    EXPECT_EQ(textB.substr(textB.rfind("☆年命")),
               "☆年命：炉中火(下元)  星座：宝瓶座  生肖：兔");
 }
 
@@ -55,8 +54,7 @@ TEST_F(CoupleEngineTest, ClosingTextIsAppendedOnlyWhenAskedFor) {
         Settings(c.setting);
         std::filesystem::remove(Folder() + "dat/EndInfo.txt");
         if (c.file) WriteDat("EndInfo.txt", c.file);
-        CBaZiEx engine(Folder(), StandardReadings());
-        engine.showReport = 0;
+        CoupleRun engine(Folder());
         ASSERT_TRUE(engine.ComputeCouple(a_, b_));
         const std::string& r = engine.report;
         ASSERT_GE(r.size(), c.tail.size());
@@ -65,7 +63,7 @@ TEST_F(CoupleEngineTest, ClosingTextIsAppendedOnlyWhenAskedFor) {
 }
 
 TEST_F(CoupleEngineTest, SettingsAreReadAtEveryComputation) {
-    CBaZiEx engine(Folder(), StandardReadings());  // no settings file: the defaults
+    CBaZiEx engine(Folder());  // no settings file: the defaults
     engine.showReport = 0;
     ASSERT_TRUE(engine.ComputeCouple(a_, b_));
     EXPECT_FALSE(engine.PromptSaveSetting());
@@ -77,7 +75,7 @@ TEST_F(CoupleEngineTest, SettingsAreReadAtEveryComputation) {
 }
 
 TEST_F(CoupleEngineTest, LastPillarsAreThoseOfTheSecondPerson) {
-    CBaZiEx engine(Folder(), StandardReadings());
+    CBaZiEx engine(Folder());
     ASSERT_TRUE(engine.ComputeCouple(a_, b_));
     uint8_t p[4];
     engine.LastPillars(p);
@@ -89,12 +87,12 @@ TEST_F(CoupleEngineTest, LastPillarsAreThoseOfTheSecondPerson) {
 }
 
 TEST_F(CoupleEngineTest, RecomputationKeepsBothChartTextsAndTakesTheUsersGods) {
-    CBaZiEx engine(Folder(), StandardReadings());
+    CBaZiEx engine(Folder());
     engine.showReport = 0;
     ASSERT_TRUE(engine.ComputeCouple(a_, b_));
-    CBaZiExProbe probe(engine);
-    const std::string textA = probe.ChartText(0), textB = probe.ChartText(1);
-    const ChartData before = engine.Chart(0);
+    const Couple& couple = engine.LastCouple();
+    const std::string textA = ChartHeader(couple.charts[0], 0), textB = ChartHeader(couple.charts[1], 1);
+    const ChartData before = couple.charts[0].data;
 
     UsefulGodSettings sa, sb;
     engine.ReadUsefulGodSettings(sa, sb);
@@ -107,8 +105,8 @@ TEST_F(CoupleEngineTest, RecomputationKeepsBothChartTextsAndTakesTheUsersGods) {
     engine.RecomputeWithSettings(sa, sb);
 
     const std::string& r = engine.report;
-    EXPECT_EQ(probe.ChartText(0), textA);
-    EXPECT_EQ(probe.ChartText(1), textB);
+    EXPECT_EQ(ChartHeader(couple.charts[0], 0), textA);
+    EXPECT_EQ(ChartHeader(couple.charts[1], 1), textB);
     EXPECT_EQ(r.rfind(textA, 0), 0u);
     std::size_t second = r.find(textB);
     ASSERT_NE(second, std::string::npos);
@@ -118,7 +116,7 @@ TEST_F(CoupleEngineTest, RecomputationKeepsBothChartTextsAndTakesTheUsersGods) {
     EXPECT_NE(r.find("婚姻配对分析："), std::string::npos);
     EXPECT_NE(r.find(kClosing), std::string::npos);
 
-    const ChartData& after = engine.Chart(0);
+    const ChartData& after = couple.charts[0].data;
     EXPECT_EQ(after.dayPillar, before.dayPillar);
     EXPECT_EQ(after.strengthClass, 5);
     const int dayElement = sym::kStemElement[sym::StemOf(before.dayPillar)];
@@ -131,7 +129,7 @@ TEST_F(CoupleEngineTest, RecomputationKeepsBothChartTextsAndTakesTheUsersGods) {
 TEST_F(CoupleEngineTest, UsersFollowingClassesGetTheMatchingGrade) {
     // 从旺 is an extremely strong day master and 从弱 an extremely weak one:
     // the readings that go by the grade must see them that way.
-    CBaZiEx engine(Folder(), StandardReadings());
+    CBaZiEx engine(Folder());
     engine.showReport = 0;
     ASSERT_TRUE(engine.ComputeCouple(a_, b_));
     UsefulGodSettings sa, sb;
@@ -141,14 +139,14 @@ TEST_F(CoupleEngineTest, UsersFollowingClassesGetTheMatchingGrade) {
         sa.strengthClass = sb.strengthClass = c.strengthClass;
         engine.RecomputeWithSettings(sa, sb);
         for (int person = 0; person < 2; ++person) {
-            EXPECT_EQ(engine.Chart(person).strengthClass, c.strengthClass);
-            EXPECT_EQ(engine.Chart(person).strengthGrade, c.grade) << "class " << int(c.strengthClass);
+            EXPECT_EQ(engine.LastCouple().charts[person].data.strengthClass, c.strengthClass);
+            EXPECT_EQ(engine.LastCouple().charts[person].data.strengthGrade, c.grade) << "class " << int(c.strengthClass);
         }
     }
 }
 
 TEST_F(CoupleEngineTest, FailureOfTheSecondPersonAfterAGoodFirst) {
-    CBaZiEx engine(Folder(), StandardReadings());
+    CBaZiEx engine(Folder());
     ASSERT_TRUE(engine.ComputeCouple(a_, b_));
     const std::string view = engine.viewText;
     BirthData newA = Birth(0, true, 1990, 3, 3, 3, 3);
@@ -156,7 +154,8 @@ TEST_F(CoupleEngineTest, FailureOfTheSecondPersonAfterAGoodFirst) {
     EXPECT_FALSE(engine.ComputeCouple(newA, badB));
     EXPECT_EQ(engine.errorText, "不存在这个日期");
     EXPECT_EQ(engine.viewText, view);  // nothing written to the view
-    EXPECT_EQ(sym::PillarName(engine.Chart(0).yearPillar), "庚午");  // the new 甲命 is stored
+    // A couple is kept whole or not at all: the new 甲命 replaces nothing.
+    EXPECT_EQ(sym::PillarName(engine.LastCouple().charts[0].data.yearPillar), "乙丑");
 
     // Without a good couple there is nothing to recompute.
     engine.showReport = 0;

@@ -13,8 +13,6 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "engine/chart/CBaZiEx.h"
-#include "reading/standard_readings.h"
 #include "engine/base/file_util.h"
 #include "tests/engine/engine_test_support.h"
 
@@ -68,8 +66,7 @@ TEST_F(CoupleReportsTest, WholeReportsEqualTheExpectedTexts) {
             Settings(std::string(c.settings) + clock);
             std::filesystem::remove(Folder() + "dat/EndInfo.txt");
             if (c.endInfo) WriteDat("EndInfo.txt", c.endInfo);
-            CBaZiEx engine(Folder(), StandardReadings());
-            engine.showReport = 0;
+            CoupleRun engine(Folder());
             ASSERT_TRUE(engine.ComputeCouple(c.a, c.b)) << c.file << ": " << engine.errorText;
 
             const std::string path = std::string(MARIVO_TEST_DATA) + "/couples/" + c.file;

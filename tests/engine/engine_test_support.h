@@ -1,13 +1,18 @@
 // Helpers of the chart engine tests: a temporary program folder with its
-// settings file, birth records, and a probe into the engine's single steps.
+// settings file, birth records, and charts built by hand.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
-#include "engine/chart/CBaZiEx.h"
+#include "engine/calendar/CYiDate.h"
+#include "engine/chart/chart.h"
+#include "engine/chart/chart_text.h"
+#include "report/couple_report.h"
+#include "engine/chart/chart_steps.h"
 #include "engine/base/file_util.h"
 #include "engine/base/gbk_codec.h"
 #include "engine/symbols/symbols.h"
@@ -38,39 +43,67 @@ inline std::string Pillars(const ChartData& c) {
            sym::PillarName(c.hourPillar);
 }
 
-// The engine's single steps, for charts built by hand.
-class CBaZiExProbe {
+// A chart built by hand: the four pillars of a man or a woman born at the
+// given clock time, with its stars and relations marked.
+inline ChartData MarkedChart(const char* year, const char* month, const char* day, const char* hour, bool male,
+                             CalDate clock = {2000, 6, 15, 12, 0}) {
+    ChartData c{};
+    const char* names[4] = {year, month, day, hour};
+    int16_t* pillars[4] = {&c.yearPillar, &c.monthPillar, &c.dayPillar, &c.hourPillar};
+    for (int i = 0; i < 4; ++i) {
+        *pillars[i] = static_cast<int16_t>(PillarNumber(names[i]));
+        c.nayin[i] = sym::kNayinElements[sym::NayinPair(*pillars[i])];
+    }
+    MarkStars(c, male, clock, CYiDate().DateToJulianDay(clock), clock);
+    return c;
+}
+
+// A couple computed by the chart and report functions with the settings of
+// a program folder, as the command line computes it.
+class CoupleRun {
 public:
-    explicit CBaZiExProbe(CBaZiEx& engine) : e_(engine) {}
+    explicit CoupleRun(std::string folder) : folder_(std::move(folder)) {}
 
-    // Sets the four pillars of the working chart (a man's or a woman's),
-    // born at the given clock time, and marks its stars and relations.
-    const ChartData& MarkStars(const char* year, const char* month, const char* day, const char* hour, bool male,
-                               CalDate clock = {2000, 6, 15, 12, 0}) {
-        e_.chart = ChartData{};
-        e_.current = BirthData{};
-        e_.current.male = male ? 1 : 0;
-        e_.clockTime = e_.solarTime = clock;
-        e_.birthJd = e_.calendar.DateToJulianDay(clock);
-        const char* names[4] = {year, month, day, hour};
-        int16_t* pillars[4] = {&e_.chart.yearPillar, &e_.chart.monthPillar, &e_.chart.dayPillar, &e_.chart.hourPillar};
-        for (int i = 0; i < 4; ++i) {
-            *pillars[i] = static_cast<int16_t>(PillarNumber(names[i]));
-            e_.chart.nayin[i] = sym::kNayinElements[sym::NayinPair(*pillars[i])];
+    // When set, wins over the settings file's "localclock".
+    std::optional<bool> localClockOverride;
+
+    bool ComputeCouple(const BirthData& a, const BirthData& b) {
+        inputs_[0] = a;
+        inputs_[1] = b;
+        settings_ = ChartSettingsFile(folder_).Read();
+        if (localClockOverride) settings_.localClock = *localClockOverride;
+        auto couple = ChartCouple(a, b, settings_, AbroadPlacesFor(folder_, a, b));
+        if (!couple) {
+            errorText = FailureText(couple.error().chart);
+            return false;
         }
-        e_.sectionText.clear();
-        e_.MarkStars();
-        return e_.chart;
+        couple_ = std::move(*couple);
+        made_ = ReportOfCouple(couple_, settings_, EndInfoLines(folder_, settings_));
+        report = made_.text;
+        return true;
     }
-    const std::string& SectionText() const { return e_.sectionText; }
-    const std::string& ChartText(int person) const { return e_.chartText[person]; }
-    int LifeNumber(int year, int month, int day) const { return e_.LifeNumber(year, month, day); }
 
-    void DrawPicture(float marriageIndex) {
-        e_.marriageIndex = marriageIndex;
-        e_.DrawChartPicture();
-    }
+    std::string report;
+    std::string errorText;
+    const ChartData& Chart(int person) const { return couple_.charts[person].data; }
+    const BirthMoments& Moments(int person) const { return couple_.charts[person].moments; }
+    const BirthData& Input(int person) const { return inputs_[person]; }
+    float MarriageIndex() const { return made_.index; }
+    const CoupleReport& Made() const { return made_; }
+    const Couple& Charts() const { return couple_; }
+    const ChartSettings& Settings() const { return settings_; }
 
 private:
-    CBaZiEx& e_;
+    std::string folder_;
+    BirthData inputs_[2]{};
+    ChartSettings settings_;
+    Couple couple_;
+    CoupleReport made_;
 };
+
+// The head of one chart's text in the report: its heading, birth data,
+// pillars, luck pillars, 胎元, 命宫 and 年命, before the analysis.
+inline std::string ChartHeader(const Chart& chart, int person, const ChartSettings& settings = {}) {
+    const ChartText t = TextOfChart(chart, settings);
+    return std::string(person == 0 ? "甲命八字：" : "乙命八字：") + "\r\n" + t.birth + t.pillars + t.luck + t.palaces;
+}

@@ -34,7 +34,9 @@ TEST(GbkCodec, DecodesOtherCharacterSetsByName) {
 
 TEST(GbkCodec, WidthCountsGbkBytes) {
     struct Case { const char* text; std::size_t width; };
-    const Case cases[] = {{"", 0}, {"abc", 3}, {"乾造  ", 6}, {"日元", 4}, {"x😀", 2}};
+    const Case cases[] = {{"", 0},         {"abc", 3},     {"乾造  ", 6}, {"日元", 4},
+                          {"x😀", 2},      {"中a😀文", 6},  // ideographs counted before and after the converter
+                          {"é龥〇", 6}};  // the last of the ideographs, and signs outside them
     for (const Case& c : cases) EXPECT_EQ(gbk::Width(c.text), c.width) << c.text;
 }
 

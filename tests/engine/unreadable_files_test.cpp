@@ -3,10 +3,10 @@
 // caller's default) and never aborts the program.
 #include <gtest/gtest.h>
 
+#include "tests/engine/engine_test_support.h"
+
 #include <filesystem>
 
-#include "engine/chart/CBaZiEx.h"
-#include "reading/standard_readings.h"
 #include "engine/base/file_util.h"
 #include "engine/base/ini_file.h"
 #include "tests/common/temp_folder.h"
@@ -43,8 +43,7 @@ TEST(UnreadableFiles, EngineComputesWithDefaultSettingsWhenTheyAreFolders) {
     TempFolder dir;
     fs::create_directories(dir.Path("dat/bzinit.ini"));
     fs::create_directories(dir.Path("dat/dili.ini"));
-    CBaZiEx engine(dir.Root().string() + "/", StandardReadings());
-    engine.showReport = 0;
+    CoupleRun engine(dir.Root().string() + "/");
     BirthData a = Birth(0, true, 1985, 7, 16, 10, 30), b = Birth(1, false, 1987, 2, 4, 23, 30);
     ASSERT_TRUE(engine.ComputeCouple(a, b)) << engine.errorText;
     EXPECT_FALSE(engine.report.empty());

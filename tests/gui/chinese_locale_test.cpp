@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include "widgets/qt_translation.h"
+#include "widgets/script/qt_translation.h"
 #include "gui_fixture.h"
 
 class ChineseLocaleTest : public QObject {

@@ -31,7 +31,7 @@
 #include "shown_main_window.h"
 #include "tree_nodes.h"
 #include "tests/common/simplified_only.h"
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/birth/PlaceSearchButton.h"
 
 namespace {

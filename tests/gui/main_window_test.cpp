@@ -11,7 +11,7 @@
 #include "app/main/TFrmMain.h"
 #include "widgets/UpDownButtons.h"
 #include "widgets/messages/scripted_messages.h"
-#include "engine/chart/CBaZiEx.h"
+#include "report/CBaZiEx.h"
 #include "gui_fixture.h"
 #include "report_looks.h"
 #include "tree_nodes.h"

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "widgets/messages/message_box.h"
-#include "widgets/qt_translation.h"
+#include "widgets/script/qt_translation.h"
 #include "gui_fixture.h"
 
 namespace {

@@ -30,8 +30,7 @@
 #include "engine/symbols/symbols.h"
 #include "app/main/HelpViewer.h"
 #include "app/main/help_documents.h"
-#include "engine/chart/CBaZiEx.h"
-#include "reading/standard_readings.h"
+#include "report/CBaZiEx.h"
 #include "engine/chart/birth_spec.h"
 #include "richtext/plain_text.h"
 #include "app/tool_windows/TFrmFanTui.h"
@@ -445,7 +444,7 @@ private slots:
         std::string error;
         const IniDocument places;  // the specs name no place
         QVERIFY(ParseSpec(a, 0, places, persons[0], error) && ParseSpec(b, 1, places, persons[1], error));
-        CBaZiEx engine(folder.Folder(), StandardReadings());
+        CBaZiEx engine(folder.Folder());
         engine.showReport = 0;
         QVERIFY(engine.ComputeCouple(persons[0], persons[1]));
         const QString report = QString::fromStdString(engine.report);

@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "app/report/report_save_place.h"
+#include "app/report/files/report_save_place.h"
 #include "modal_dialogs.h"
 #include "shown_main_window.h"
 #include "widgets/fonts.h"

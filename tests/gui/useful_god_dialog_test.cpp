@@ -7,8 +7,7 @@
 
 #include "widgets/RadioGroup.h"
 #include "app/options/TFrmSetYong.h"
-#include "engine/chart/CBaZiEx.h"
-#include "reading/standard_readings.h"
+#include "report/CBaZiEx.h"
 #include "dialog_test_support.h"
 
 namespace {
@@ -131,7 +130,7 @@ private slots:
 
     void theUsersVerdictsChangeTheRecomputedReport() {
         ProgramFolder folder(false);
-        CBaZiEx engine(folder.Folder(), StandardReadings());
+        CBaZiEx engine(folder.Folder());
         engine.showReport = 0;
         BirthData a = Person(0, "张三", 1985, 7, 16, 10, true);
         BirthData b = Person(1, "李四", 1987, 2, 4, 23, false);
@@ -159,7 +158,7 @@ private slots:
         const std::string partA = recomputed.substr(0, second);
         QVERIFY2(partA.find("日元太旺，") != std::string::npos, partA.c_str());
         QVERIFY2(partA.find("(官杀、财星)") != std::string::npos, partA.c_str());
-        QCOMPARE(engine.Chart(1).strengthClass, sb.strengthClass);  // 乙命 as the engine judged
+        QCOMPARE(engine.LastCouple().charts[1].data.strengthClass, sb.strengthClass);  // 乙命 as the engine judged
     }
 };
 

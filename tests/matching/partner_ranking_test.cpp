@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/engine_test_support.h"
+
 #include <algorithm>
 #include <map>
 #include <utility>
 
-#include "engine/chart/CBaZiEx.h"
-#include "reading/standard_readings.h"
 #include "library_fixture.h"
 #include "matching/ranking_view.h"
 #include "tests/common/temp_folder.h"
@@ -34,15 +34,16 @@ protected:
         request.person = person;
         request.categories = std::move(categories);
         request.threads = 3;  // more threads than batches: some wait in vain
-        return RankPartners(request);
+        auto r = RankPartners(request);
+        EXPECT_TRUE(r.has_value()) << (r ? "" : FailureText(r.error()));
+        return r.value_or(RankingResult{});
     }
 
     // Every person of the opposite sex of every live, whole case, with the
     // index of the full couple report (0 when it cannot be computed).
     std::map<std::pair<int, int>, float> FullReports(const BirthData& chosen) {
         std::map<std::pair<int, int>, float> indexes;
-        CBaZiEx engine(Folder(), StandardReadings());
-        engine.showReport = 0;
+        CoupleRun engine(Folder());
         for (int k = 0; k < fixture::kCutShort; ++k) {
             if (k == 4 || k == 17 || k == 29) continue;
             CaseRecord r = fixture::CaseOf(k);
@@ -64,7 +65,6 @@ TEST_F(PartnerRankingTest, EveryIndexIsTheFullReportsIndex) {
         BirthData chosen = fixture::Chosen();
         chosen.male = male ? 1 : 0;
         RankingResult r = Rank(chosen);
-        ASSERT_TRUE(r.ok) << r.error;
         std::map<std::pair<int, int>, float> full = FullReports(chosen);
 
         std::size_t listed = 0;
@@ -85,7 +85,6 @@ TEST_F(PartnerRankingTest, EveryIndexIsTheFullReportsIndex) {
 
 TEST_F(PartnerRankingTest, SkipsDeletedAndDamagedAndListsWhatCannotBeCharted) {
     RankingResult r = Rank(fixture::Chosen());
-    ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.deleted, 3);
     EXPECT_EQ(r.damaged, 1);
     ASSERT_EQ(r.unchartable.size(), 1u);
@@ -111,7 +110,6 @@ TEST_F(PartnerRankingTest, APersonStoredTwiceCountsOnceUnderTheFirstCase) {
 TEST_F(PartnerRankingTest, ChosenCategoriesOnly) {
     RankingResult all = Rank(fixture::Chosen());
     RankingResult friends = Rank(fixture::Chosen(), {"朋友"});
-    ASSERT_TRUE(friends.ok);
     ASSERT_FALSE(friends.ranked.empty());
     std::size_t expected = 0;
     for (const Candidate& c : all.ranked) expected += CategoryText(c) == "朋友";
@@ -174,7 +172,9 @@ TEST_F(PartnerRankingTest, CancellingStopsAndWritesNothing) {
     request.person = fixture::Chosen();
     RankingControl control;
     control.cancel = true;
-    RankingResult r = RankPartners(request, &control);
+    const auto ranked = RankPartners(request, &control);
+    ASSERT_TRUE(ranked.has_value());
+    const RankingResult& r = *ranked;
     EXPECT_TRUE(r.cancelled);
     EXPECT_TRUE(SummaryLine(r).ends_with("（已取消，排行不完整）"));
     std::string after;
@@ -182,21 +182,31 @@ TEST_F(PartnerRankingTest, CancellingStopsAndWritesNothing) {
     EXPECT_EQ(before, after);
 }
 
+TEST_F(PartnerRankingTest, TheLibraryIsOnlyRead) {
+    // Opening a library to write creates its report folder; the ranking
+    // opens it to read.
+    std::filesystem::remove_all(Folder() + "/bazi_f");
+    EXPECT_GT(Rank(fixture::Chosen()).compared, 0);
+    EXPECT_FALSE(std::filesystem::exists(Folder() + "/bazi_f"));
+}
+
 TEST_F(PartnerRankingTest, NoStoreAndAnUnchartablePersonAreErrors) {
     RankingRequest request;
     request.programFolder = root_.Path("empty");
     request.person = fixture::Chosen();
-    RankingResult r = RankPartners(request);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, "案例库中没有案例");
+    auto r = RankPartners(request);
+    ASSERT_FALSE(r.has_value());
+    EXPECT_EQ(r.error().error, RankingError::EmptyLibrary);
+    EXPECT_EQ(FailureText(r.error()), "案例库中没有案例");
     EXPECT_FALSE(std::filesystem::exists(root_.Path("empty/dat")));
 
     request.programFolder = Folder();
     request.person.day = 31;
     request.person.month = 4;
     r = RankPartners(request);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, "不存在这个日期");
+    ASSERT_FALSE(r.has_value());
+    EXPECT_EQ(r.error().error, RankingError::ChosenUnchartable);
+    EXPECT_EQ(FailureText(r.error()), "不存在这个日期");
 }
 
 }  // namespace

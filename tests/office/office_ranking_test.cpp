@@ -41,12 +41,13 @@ TEST_F(OfficeTest, RankingOverTheServerEqualsTheFileLibrarys) {
     RankingRequest request;
     request.programFolder = program;
     request.person = fixture::Chosen();
-    const RankingResult fromFiles = RankPartners(request);
+    const auto byFiles = RankPartners(request);
     request.scanCases = [&](const SlotVisitor& visit) {
         return library_.StreamCases(SearchCriteria{}, [&](int n, const CaseRecord& r) { visit(n, EncodeCase(r).data()); });
     };
-    const RankingResult fromServer = RankPartners(request);
-    ASSERT_TRUE(fromFiles.ok && fromServer.ok) << fromServer.error;
+    const auto server = RankPartners(request);
+    ASSERT_TRUE(byFiles.has_value() && server.has_value()) << (server ? "" : FailureText(server.error()));
+    const RankingResult &fromFiles = *byFiles, &fromServer = *server;
     EXPECT_EQ(RowTexts(fromServer), RowTexts(fromFiles));
     EXPECT_EQ(fromServer.compared, fromFiles.compared);
     EXPECT_EQ(fromServer.duplicates, fromFiles.duplicates);
@@ -65,9 +66,10 @@ TEST(OfficeRanking, LostServerIsTheRankingsError) {
     request.programFolder = folder.Path("prog");
     request.scanCases = [](const SlotVisitor&) { return -1; };
     request.scanError = [] { return std::string("无法连接命例库服务器：断了"); };
-    const RankingResult result = RankPartners(request);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "无法连接命例库服务器：断了");
+    const auto result = RankPartners(request);
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(result.error().error, RankingError::LibraryUnreadable);
+    EXPECT_EQ(FailureText(result.error()), "无法连接命例库服务器：断了");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "engine/symbols/stars.h"
 #include "engine/symbols/symbols.h"
 #include "reading/chart_terms.h"
-#include "engine/chart/chart_readings.h"
+#include "reading/reading_context.h"
 #include "tests/common/pillar_number.h"
 
 class ChartFixture {

@@ -336,25 +336,27 @@ const char* const kEvenEnd =
 
 }  // namespace
 
+// The lines of the section; the report writes the heading with the index
+// above them.
 TEST(CoupleComparison, WholeSection) {
     // 17.5 + 25 + 15 + 10 + 0 + 4 + 2, and 2 for the birthday codes of a
     // man 2 and a woman 7; the nine stars are silent (the woman's 甲子 of
     // 上元 is star 5).
     couple::Comparison c = couple::CompareCharts(Even(2), true, Even(7), false, false);
     EXPECT_FLOAT_EQ(c.index, 75.5f);
-    EXPECT_EQ(c.section, std::string("婚姻配对分析：\r\n        婚配指数：75分\r\n") + kEvenLines +
+    EXPECT_EQ(c.lines, std::string(kEvenLines) +
                              "☆男命生日密码：2，女命生日密码：7，天生的一对，完美的绝配。\r\n" + kEvenEnd);
 
     // 乙命 the man: his code comes first.
     c = couple::CompareCharts(Even(2), false, Even(7), true, true);
     EXPECT_FLOAT_EQ(c.index, 83.5f);
-    EXPECT_EQ(c.section, std::string("婚姻配对分析：\r\n        婚配指数：83分\r\n") + kEvenLines +
+    EXPECT_EQ(c.lines, std::string(kEvenLines) +
                              "☆男命生日密码：7，女命生日密码：2，两人不适合在一起，没有姻缘。\r\n" + kEvenEnd);
 
     // Two persons of the same sex: no nine stars and no birthday codes.
     c = couple::CompareCharts(Even(2), true, Even(7), true, false);
     EXPECT_FLOAT_EQ(c.index, 73.5f);
-    EXPECT_EQ(c.section, std::string("婚姻配对分析：\r\n        婚配指数：73分\r\n") + kEvenLines + kEvenEnd);
+    EXPECT_EQ(c.lines, std::string(kEvenLines) + kEvenEnd);
 }
 
 TEST(CoupleComparison, IndexAloneIsTheSectionsIndex) {

@@ -50,7 +50,7 @@ TEST(MarriageChapter, WholeChapterForAManAndAWoman) {
         const std::string expected = c.heading + kPartnersOfRat + "\n  【配偶方向】选在自己住宅的东北方或西南方为佳。\n" +
                                      kCompanionPalace + c.build + "  ★日干支比和，夫妻关系一般。\n" +
                                      "  ★日支为辰戌丑未，主配偶平常。\n" + c.spouseStar + spouseSayings + c.tail + "\r\n";
-        EXPECT_EQ(MarriageChapter(f.Context()), expected) << c.heading;
+        EXPECT_EQ(MarriageChapter(f.Context()).Text(), expected) << c.heading;
     }
 }
 
@@ -71,7 +71,7 @@ TEST(MarriageChapter, PartnersByYearBranch) {
     };
     for (const Case& c : cases) {
         ChartFixture f(std::string(c.year) + " 丙寅 戊辰 庚申", true);
-        EXPECT_EQ(Occurrences(MarriageChapter(f.Context()), c.line), 1) << c.year;
+        EXPECT_EQ(Occurrences(MarriageChapter(f.Context()).Text(), c.line), 1) << c.year;
     }
 }
 
@@ -88,27 +88,27 @@ TEST(MarriageChapter, SpouseDirectionFromMonthBranchAndLunarDay) {
         ChartFixture f(std::string("甲子 ") + c.month + " 戊辰 庚申", true);
         const ReadingContext context{f.chart, f.birth, c.lunarDay};
         const std::string line = std::string("\n  【配偶方向】选在自己住宅的") + c.directions + "方为佳。\n";
-        EXPECT_EQ(Occurrences(MarriageChapter(context), line), 1) << c.month << " " << c.lunarDay;
+        EXPECT_EQ(Occurrences(MarriageChapter(context).Text(), line), 1) << c.month << " " << c.lunarDay;
     }
 }
 
 TEST(MarriageChapter, RobWealthPalaceIsNamedByItsText) {
     // 丙 on 午: the day branch is 劫财, whose text opens with 比劫.
     ChartFixture f("甲子 丙寅 丙午 庚寅", true);
-    EXPECT_EQ(Occurrences(MarriageChapter(f.Context()), "  ★日支为比劫配偶之人为人热情坦直"), 1);
+    EXPECT_EQ(Occurrences(MarriageChapter(f.Context()).Text(), "  ★日支为比劫配偶之人为人热情坦直"), 1);
 }
 
 TEST(MarriageChapter, SpouseStarGroupsThatCoincide) {
     // The user may make one group both 喜用 and 忌仇: a woman then gets both lines, a man only the first.
     ChartFixture man(kChart, true);
     man.Gods(kGroupCai, kGroupYin, kGroupCai, kGroupBiJie);
-    const std::string manText = MarriageChapter(man.Context());
+    const std::string manText = MarriageChapter(man.Context()).Text();
     EXPECT_EQ(Occurrences(manText, "  ★财星为喜用神，平身多得妻子的帮助，夫妻关系好。\r\n"), 1);
     EXPECT_EQ(Occurrences(manText, "  ◆财星为仇忌神"), 0);
 
     ChartFixture woman(kChart, false);
     woman.Gods(kGroupGuanSha, kGroupYin, kGroupGuanSha, kGroupBiJie);
-    const std::string womanText = MarriageChapter(woman.Context());
+    const std::string womanText = MarriageChapter(woman.Context()).Text();
     EXPECT_EQ(Occurrences(womanText, "  ★官星为喜用神，丈夫对自己好，夫妻关系和顺，家庭和睦。\n"), 1);
     EXPECT_EQ(Occurrences(womanText, "  ◆官星为仇忌神，夫妻不和，对丈夫常有意见。\n"), 1);
 }
@@ -119,26 +119,26 @@ TEST(MarriageChapter, TravellingStarWithHiddenSpouseStarOnce) {
     // For 戊: 子 hides 癸 (正财), 申 hides 壬 (偏财), 寅 hides 甲 (七杀).
     ChartFixture man(kChart, true);
     man.Star(kYear, kStarYiMa).Star(kHour, kStarYiMa);
-    EXPECT_EQ(Occurrences(MarriageChapter(man.Context()), manLine), 1);
+    EXPECT_EQ(Occurrences(MarriageChapter(man.Context()).Text(), manLine), 1);
     ChartFixture woman(kChart, false);
     woman.Star(kYear, kStarYiMa).Star(kHour, kStarYiMa);
-    EXPECT_EQ(Occurrences(MarriageChapter(woman.Context()), womanLine), 0);
+    EXPECT_EQ(Occurrences(MarriageChapter(woman.Context()).Text(), womanLine), 0);
     woman.Star(kMonth, kStarYiMa);
-    EXPECT_EQ(Occurrences(MarriageChapter(woman.Context()), womanLine), 1);
+    EXPECT_EQ(Occurrences(MarriageChapter(woman.Context()).Text(), womanLine), 1);
 }
 
 TEST(MarriageChapter, PureYangSplitsBySex) {
-    EXPECT_EQ(Occurrences(MarriageChapter(ChartFixture(kChart, true).Context()), "  ◆四柱纯阳男必孤。\r\n"), 1);
-    const std::string woman = MarriageChapter(ChartFixture(kChart, false).Context());
+    EXPECT_EQ(Occurrences(MarriageChapter(ChartFixture(kChart, true).Context()).Text(), "  ◆四柱纯阳男必孤。\r\n"), 1);
+    const std::string woman = MarriageChapter(ChartFixture(kChart, false).Context()).Text();
     EXPECT_EQ(Occurrences(woman, "四柱纯阳"), 0);
     EXPECT_EQ(Occurrences(woman, "四柱纯阴"), 0);
-    EXPECT_EQ(Occurrences(MarriageChapter(ChartFixture("乙丑 丁卯 己巳 辛未", false).Context()),
+    EXPECT_EQ(Occurrences(MarriageChapter(ChartFixture("乙丑 丁卯 己巳 辛未", false).Context()).Text(),
                           "  ◆四柱纯阴女必寡。\r\n"),
               1);
 }
 
 TEST(MarriageChapter, JiaXuDayGivesBothDaySayings) {
-    const std::string text = MarriageChapter(ChartFixture("甲子 丙寅 甲戌 丙寅", true).Context());
+    const std::string text = MarriageChapter(ChartFixture("甲子 丙寅 甲戌 丙寅", true).Context()).Text();
     EXPECT_EQ(Occurrences(text, "  ◆甲辰、甲戌二日，男子逢之克妻，女子遇之定克夫。\r\n"), 1);
     EXPECT_EQ(Occurrences(text, "  ◆甲戌、乙亥两日生人，自坐空亡，皆主晚婚。\r\n"), 1);
 }
@@ -152,7 +152,7 @@ TEST(MarriageChapter, CompanionsOutnumberingOfficers) {
         ChartFixture f(kChart, true);
         f.chart.groupCountVisible[kGroupBiJie] = static_cast<uint8_t>(c.companions);
         f.chart.groupCountVisible[kGroupGuanSha] = static_cast<uint8_t>(c.officers);
-        const std::string text = MarriageChapter(f.Context());
+        const std::string text = MarriageChapter(f.Context()).Text();
         EXPECT_EQ(Occurrences(text, "  ◆比肩多于官杀，如呈三比一，二比一，夫妻无情。\r\n"), c.written ? 1 : 0)
             << c.companions << "/" << c.officers;
     }

@@ -22,7 +22,11 @@ int Times(const std::vector<int>& fired, int rule) {
     return static_cast<int>(std::count(fired.begin(), fired.end(), rule));
 }
 
-std::string Opening(const ChartFixture& f) { return PersonalityOpening(ChartTerms(f.Context())); }
+// The heading and the opening, as the chapter begins.
+std::string Opening(const ChartFixture& f) {
+    const ChartTerms t(f.Context());
+    return PersonalityHeading(t.Person()) + PersonalityOpening(t);
+}
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -317,7 +321,7 @@ TEST(PersonalitySayings, EmptinessReleasedOnlyByTheNamedRelations) {
 
 TEST(PersonalityChapter, EndsWithABlankLine) {
     ChartFixture f("庚午 丙寅 甲子 辛未", true);
-    std::string text = PersonalityChapter(f.Context());
+    std::string text = PersonalityChapter(f.Context()).Text();
     EXPECT_EQ(text.substr(text.size() - 4), "\r\n\r\n");
     EXPECT_TRUE(Contains(text, "  ★甲乙日生者，印堂宽，目藏神，人中长，眉疏秀。\r\n"));
 }

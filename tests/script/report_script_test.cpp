@@ -3,9 +3,8 @@
 // keep their columns; and the chart picture's names.
 #include <gtest/gtest.h>
 
-#include "engine/chart/CBaZiEx.h"
-#include "engine/chart/report_script.h"
-#include "reading/standard_readings.h"
+#include "report/CBaZiEx.h"
+#include "report/report_script.h"
 #include "tests/common/simplified_only.h"
 #include "tests/engine/engine_test_support.h"
 
@@ -75,7 +74,7 @@ protected:
         ASSERT_TRUE(engine_.ComputeCouple(a_, b_)) << engine_.errorText;
     }
 
-    CBaZiEx engine_{Folder(), StandardReadings()};
+    CBaZiEx engine_{Folder()};
     BirthData a_{}, b_{};
 };
 

@@ -8,10 +8,8 @@
 
 #include <cstring>
 
-#include "engine/chart/CBaZiEx.h"
 #include "engine/zones/abroad_places.h"
 #include "engine/zones/clock_zone.h"
-#include "reading/standard_readings.h"
 #include "tests/engine/engine_test_support.h"
 
 namespace {
@@ -77,8 +75,7 @@ std::vector<AbroadBirth> Births() {
 class BirthsAbroadTest : public ProgramFolderTest {
 protected:
     // 甲命's chart of the couple with a fixed 乙命.
-    bool Compute(CBaZiEx& engine, BirthData a, std::optional<bool> localClock = std::nullopt) {
-        engine.showReport = 0;
+    bool Compute(CoupleRun& engine, BirthData a, std::optional<bool> localClock = std::nullopt) {
         engine.localClockOverride = localClock;
         BirthData b = Birth(1, false, 1992, 5, 5, 6, 30);
         return engine.ComputeCouple(a, b);
@@ -88,7 +85,7 @@ protected:
 TEST_F(BirthsAbroadTest, TheMomentAndThePillarsOfTheChinaBirthAtThatMoment) {
     for (const AbroadBirth& c : Births()) {
         Settings("");
-        CBaZiEx abroad(Folder(), StandardReadings());
+        CoupleRun abroad(Folder());
         ASSERT_TRUE(Compute(abroad, c.birth)) << c.what << ": " << abroad.errorText;
         const BirthMoments& m = abroad.Moments(0);
         EXPECT_EQ(Text(clockzone::ClockAtOffset(m.clock.utcMinutes, 0)), c.utc) << c.what;
@@ -101,7 +98,7 @@ TEST_F(BirthsAbroadTest, TheMomentAndThePillarsOfTheChinaBirthAtThatMoment) {
 
         // The year and month of the China birth at the same moment, the day
         // and the hour of the China birth at the zone's standard time.
-        CBaZiEx sameMoment(Folder(), StandardReadings()), sameClock(Folder(), StandardReadings());
+        CoupleRun sameMoment(Folder()), sameClock(Folder());
         ASSERT_TRUE(Compute(sameMoment, InChina(beijing, c.birth.longitude), false));
         CalDate standard = m.solarTime;
         ASSERT_TRUE(Compute(sameClock, InChina(standard, c.birth.longitude), false));
@@ -116,7 +113,7 @@ TEST_F(BirthsAbroadTest, TheMomentAndThePillarsOfTheChinaBirthAtThatMoment) {
         // is the very chart of the China birth at that moment and longitude.
         for (const char* basis : {"idate=1\r\n", "idate=2\r\n"}) {
             Settings(basis);
-            CBaZiEx solar(Folder(), StandardReadings()), china(Folder(), StandardReadings());
+            CoupleRun solar(Folder()), china(Folder());
             ASSERT_TRUE(Compute(solar, c.birth)) << c.what;
             ASSERT_TRUE(Compute(china, InChina(beijing, c.birth.longitude), false)) << c.what;
             EXPECT_EQ(std::memcmp(&solar.Chart(0), &china.Chart(0), sizeof(ChartData)), 0) << c.what << " " << basis;
@@ -128,7 +125,7 @@ TEST_F(BirthsAbroadTest, TheMomentAndThePillarsOfTheChinaBirthAtThatMoment) {
 TEST_F(BirthsAbroadTest, AnEveningInNewYorkIsItsOwnDayNotTheNextInBeijing) {
     Settings("");
     const BirthData evening = Abroad("美国 纽约", -74.0f, 40.7167f, 1990, 7, 4, 20, 0);
-    CBaZiEx abroad(Folder(), StandardReadings()), beijingReading(Folder(), StandardReadings());
+    CoupleRun abroad(Folder()), beijingReading(Folder());
     ASSERT_TRUE(Compute(abroad, evening));
     ASSERT_TRUE(Compute(beijingReading, InChina({1990, 7, 5, 8, 0}, 120.0f), false));
     // 1990-07-04 is a 庚午 day, 07-05 a 辛未 day; 19:00 standard time is
@@ -139,7 +136,7 @@ TEST_F(BirthsAbroadTest, AnEveningInNewYorkIsItsOwnDayNotTheNextInBeijing) {
 
 TEST_F(BirthsAbroadTest, TheZoneComesFromThePlaceTextAndThenFromTheIndex) {
     Settings("");
-    CBaZiEx engine(Folder(), StandardReadings());
+    CoupleRun engine(Folder());
     BirthData a = Abroad("美国 纽约", -74.0f, 40.7167f, 1990, 7, 4, 10, 0);
     ASSERT_TRUE(Compute(engine, a));
     EXPECT_EQ(engine.Moments(0).clock.zone, "America/New_York");
@@ -164,7 +161,7 @@ TEST_F(BirthsAbroadTest, TheZoneComesFromThePlaceTextAndThenFromTheIndex) {
 
 TEST_F(BirthsAbroadTest, ClockTimesOnTheChangesOfTheClocks) {
     Settings("");
-    CBaZiEx engine(Folder(), StandardReadings());
+    CoupleRun engine(Folder());
     // 1990-04-01 02:00 EST became 03:00 EDT.
     EXPECT_FALSE(Compute(engine, Abroad("美国 纽约", -74.0f, 40.7167f, 1990, 4, 1, 2, 30)));
     EXPECT_EQ(engine.errorText,
@@ -186,7 +183,7 @@ TEST_F(BirthsAbroadTest, WithTheClockSettingOffTheTimeIsTheZonesStandardTime) {
     // Abroad the entered time is always the zone's: off, summer time is
     // not deducted (10:00 counts as 10:00 EST, 15:00 UT).
     Settings("localclock=0\r\n");
-    CBaZiEx engine(Folder(), StandardReadings());
+    CoupleRun engine(Folder());
     ASSERT_TRUE(Compute(engine, Abroad("美国 纽约", -74.0f, 40.7167f, 1990, 7, 4, 10, 0)));
     EXPECT_EQ(Text(clockzone::ClockAtOffset(engine.Moments(0).clock.utcMinutes, 0)), "1990-07-04 15:00");
     EXPECT_EQ(Text(engine.Moments(0).solarTime), "1990-07-04 10:00");
@@ -214,14 +211,14 @@ TEST_F(BirthsAbroadTest, BirthLinesNameTheZoneAndTheLocalClockTime) {
     };
     for (const auto& c : cases) {
         Settings(c.settings);
-        CBaZiEx engine(Folder(), StandardReadings());
+        CoupleRun engine(Folder());
         ASSERT_TRUE(Compute(engine, a)) << engine.errorText;
         const std::size_t from = engine.report.find("命主姓名"), to = engine.report.find("出生农历");
         EXPECT_EQ(engine.report.substr(from, to - from), c.lines) << c.settings;
     }
     // An evening birth: the local date differs from that of the 北京时间 line.
     Settings("idate=1\r\n");
-    CBaZiEx engine(Folder(), StandardReadings());
+    CoupleRun engine(Folder());
     ASSERT_TRUE(Compute(engine, Named(Abroad("美国 纽约", -73.9667f, 40.7167f, 1990, 7, 4, 20, 5), "张三")));
     EXPECT_NE(engine.report.find("（America/New_York，当地时间 1990年7月4日20时05分，夏令时）"), std::string::npos);
 }

@@ -6,8 +6,6 @@
 #include <cstring>
 #include <sstream>
 
-#include "engine/chart/CBaZiEx.h"
-#include "reading/standard_readings.h"
 #include "tests/engine/engine_test_support.h"
 
 namespace {
@@ -59,8 +57,7 @@ class ClockCouplesTest : public ProgramFolderTest {};
 TEST_F(ClockCouplesTest, ClockTimeOnEqualsStandardTimeOff) {
     for (Couple& c : Couples()) {
         Settings(c.settings);
-        CBaZiEx on(Folder(), StandardReadings()), off(Folder(), StandardReadings());
-        on.showReport = off.showReport = 0;
+        CoupleRun on(Folder()), off(Folder());
         off.localClockOverride = false;
         ASSERT_TRUE(on.ComputeCouple(c.clockA, c.clockB)) << c.what << ": " << on.errorText;
         ASSERT_TRUE(off.ComputeCouple(c.standardA, c.standardB)) << c.what << ": " << off.errorText;
@@ -70,8 +67,7 @@ TEST_F(ClockCouplesTest, ClockTimeOnEqualsStandardTimeOff) {
         EXPECT_EQ(WithoutBirthTimes(on.report), WithoutBirthTimes(off.report)) << c.what;
         EXPECT_EQ(sym::PillarName(on.Chart(0).hourPillar), c.hourA) << c.what;
 
-        CBaZiEx plain(Folder(), StandardReadings());
-        plain.showReport = 0;
+        CoupleRun plain(Folder());
         plain.localClockOverride = false;
         ASSERT_TRUE(plain.ComputeCouple(c.clockA, c.clockB));
         EXPECT_EQ(sym::PillarName(plain.Chart(0).hourPillar), c.hourAOff) << c.what;
@@ -96,8 +92,7 @@ TEST_F(ClockCouplesTest, BirthLinesKeepTheClockTimeAndSayWhatWasCast) {
     };
     for (const Case& c : cases) {
         Settings(c.settings);
-        CBaZiEx engine(Folder(), StandardReadings());
-        engine.showReport = 0;
+        CoupleRun engine(Folder());
         ASSERT_TRUE(engine.ComputeCouple(a, b)) << engine.errorText;
         const std::size_t from = engine.report.find("出生公历："), to = engine.report.find("出生农历");
         EXPECT_EQ(engine.report.substr(from, to - from), c.lines) << c.settings;
@@ -122,8 +117,7 @@ TEST_F(ClockCouplesTest, TheSettingFileKeyAndTheOverride) {
     };
     for (const Case& c : cases) {
         Settings(c.settings);
-        CBaZiEx engine(Folder(), StandardReadings());
-        engine.showReport = 0;
+        CoupleRun engine(Folder());
         engine.localClockOverride = c.override;
         ASSERT_TRUE(engine.ComputeCouple(a, b));
         EXPECT_EQ(engine.Moments(0).clockTime.hour, c.corrected ? 22 : 23) << c.settings;
@@ -133,8 +127,7 @@ TEST_F(ClockCouplesTest, TheSettingFileKeyAndTheOverride) {
 
 TEST_F(ClockCouplesTest, SkippedClockTimeIsNotComputed) {
     Settings("");
-    CBaZiEx engine(Folder(), StandardReadings());
-    engine.showReport = 0;
+    CoupleRun engine(Folder());
     BirthData a = Birth(0, true, 1980, 1, 1, 12, 0), b = Birth(1, false, 1990, 4, 15, 2, 20);
     EXPECT_FALSE(engine.ComputeCouple(a, b));
     EXPECT_EQ(engine.errorText,
@@ -146,8 +139,7 @@ TEST_F(ClockCouplesTest, SkippedClockTimeIsNotComputed) {
 
 TEST_F(ClockCouplesTest, RepeatedClockTimeIsTheFirstAndTheReportNamesTheOther) {
     Settings("");
-    CBaZiEx engine(Folder(), StandardReadings());
-    engine.showReport = 0;
+    CoupleRun engine(Folder());
     BirthData a = Birth(0, true, 1989, 9, 17, 1, 40), b = Birth(1, false, 1980, 1, 1, 12, 0);
     ASSERT_TRUE(engine.ComputeCouple(a, b));
     EXPECT_EQ(engine.Moments(0).clockTime.hour, 0);

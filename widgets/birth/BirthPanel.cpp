@@ -1,3 +1,4 @@
+#include "widgets/dialog_controls.h"
 #include "widgets/birth/BirthPanel.h"
 
 #include <QAbstractItemView>
@@ -29,14 +30,6 @@ namespace {
 
 constexpr std::size_t kNameBytes = 10;
 const QColor kGreen(0, 128, 0);  // the heading 乙命
-
-QComboBox* DropDownList(QWidget* parent, const char* name, int width) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->setMaxVisibleItems(24);
-    combo->setFixedWidth(width);
-    return combo;
-}
 
 }  // namespace
 
@@ -73,7 +66,7 @@ void BirthPanel::BuildControls() {
     EdtYear->setMaxLength(4);
     EdtYear->setToolTip(QStringLiteral("年份在-850至2100"));
     EdtYear->setFixedWidth(40);
-    UpDyear = new UpDownButtons(kFirstEnterableYear + 1, kLastEnterableYear, this);
+    UpDyear = new UpDownButtons(years::kFirstEnterable + 1, years::kLast, this);
     named(UpDyear, "UpDyear");
     connect(UpDyear, &UpDownButtons::Clicked, this, &BirthPanel::UpDyearClick);
 
@@ -140,8 +133,8 @@ void BirthPanel::BuildControls() {
 
 void BirthPanel::UpdateDays() {
     const int year = NumberOr(EdtYear->text(), kNotAYear);
-    if (!IsEnterableYear(year) || cbom->currentIndex() < 0 || cbod->count() == 0) return;
-    const int days = DaysToOffer(CYiDate(), StoredYear(year), cbom->currentIndex() + 1, CboLi->currentIndex() == 1,
+    if (!years::IsEnterable(year) || cbom->currentIndex() < 0 || cbod->count() == 0) return;
+    const int days = DaysToOffer(CYiDate(), years::Stored(year), cbom->currentIndex() + 1, CboLi->currentIndex() == 1,
                                  Chkrun->isChecked());
     while (cbod->count() > days) cbod->removeItem(cbod->count() - 1);
     while (cbod->count() < days) cbod->addItem(QStringLiteral("%1日").arg(cbod->count() + 1));
@@ -175,7 +168,7 @@ void BirthPanel::FillCombos() {
 
 void BirthPanel::SetToNow(const QDateTime& now) {
     int year = now.date().year();
-    if (year > kLastEnterableYear) year = 2050;
+    if (year > years::kLast) year = 2050;
     UpDyear->SetPosition(year);
     EdtYear->setText(QString::number(year));
     cbom->setCurrentIndex(now.date().month() - 1);
@@ -195,7 +188,7 @@ void BirthPanel::SelectPlace(int province, int city) {
 
 void BirthPanel::ShowPerson(const CasePerson& person) {
     UpDyear->SetPosition(person.year);
-    EdtYear->setText(QString::number(ShownYear(person.year)));
+    EdtYear->setText(QString::number(DisplayYear(person.year)));
     cbom->setCurrentIndex(person.month - 1);
     cbos->setCurrentIndex(person.hour);
     cbomin->setCurrentIndex(person.minute);
@@ -219,7 +212,7 @@ void BirthPanel::ProvinceChanged() {
     ShowCities(*cbodiC, cities_);
 }
 
-void BirthPanel::UpDyearClick(int position) { EdtYear->setText(QString::number(ShownYear(position))); }
+void BirthPanel::UpDyearClick(int position) { EdtYear->setText(QString::number(DisplayYear(position))); }
 
 QString BirthPanel::PersonWord() const { return person_ == 0 ? QStringLiteral("甲命") : QStringLiteral("乙命"); }
 
@@ -237,17 +230,17 @@ bool BirthPanel::ReadPanel(BirthData& birth) {
         return false;
     }
     const int year = NumberOr(EdtYear->text(), kNotAYear);
-    if (!IsEnterableYear(year)) {
+    if (!years::IsEnterable(year)) {
         Messages().Notice(window(), PersonWord() + kYearRangeFault, kYearFaultCaption, MessageIcon::Warning);
         EdtYear->setFocus();
         return false;
     }
-    UpDyear->SetPosition(StoredYear(year));
+    UpDyear->SetPosition(years::Stored(year));
 
     birth = BirthData{};
     birth.person = static_cast<uint8_t>(person_);
     gbk::WriteField(birth.name, Edtname->text().toStdString());
-    birth.year = static_cast<int16_t>(StoredYear(year));
+    birth.year = static_cast<int16_t>(years::Stored(year));
     birth.month = static_cast<int16_t>(cbom->currentIndex() + 1);
     birth.day = static_cast<int16_t>(cbod->currentIndex() + 1);
     birth.hour = static_cast<int16_t>(cbos->currentIndex());

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cases/store/case_record.h"
+#include "engine/calendar/years.h"
 #include "engine/symbols/records.h"
 #include "engine/places/place_list.h"
 
@@ -22,9 +23,6 @@ class QRadioButton;
 class PlaceSearchButton;
 class UpDownButtons;
 
-// Years are stored astronomically (1 BC is 0) and shown without a year 0.
-inline int ShownYear(int storedYear) { return storedYear <= 0 ? storedYear - 1 : storedYear; }
-inline int StoredYear(int shownYear) { return shownYear < 0 ? shownYear + 1 : shownYear; }
 
 class BirthPanel : public QWidget {
     Q_OBJECT

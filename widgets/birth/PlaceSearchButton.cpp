@@ -8,7 +8,7 @@
 
 #include "engine/base/ini_file.h"
 #include "engine/script/display_script.h"
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/screen/screen_fit.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "engine/chart/report_script.h"
+#include "report/report_script.h"
 #include "widgets/chart_picture/festive_background.h"
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QString>
 #include <vector>
 
-#include "engine/chart/report_style.h"
+#include "report/report_style.h"
 
 class QPainter;
 

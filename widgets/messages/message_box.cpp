@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/messages/save_file_dialog.h"
 
 #include <QFileDialog>

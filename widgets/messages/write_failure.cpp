@@ -1,4 +1,4 @@
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/messages/write_failure.h"
 
 #include "widgets/messages/message_box.h"

@@ -3,7 +3,7 @@
 #include "engine/base/gbk_codec.h"
 #include "engine/calendar/CYiDate.h"
 #include "engine/calendar/lunar_text.h"
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 
 namespace {
 

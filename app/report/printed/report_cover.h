@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/chart/report_style.h"
+#include "report/report_style.h"
 #include "engine/symbols/records.h"
 
 struct ReportCover {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "widgets/chart_picture/chart_picture_painting.h"
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/fonts.h"
 #include "widgets/printing/print_fonts.h"
 

@@ -11,7 +11,7 @@
 
 #include "app/report/printed/pdf_author.h"
 #include "app/report/printed/report_pages.h"
-#include "app/report/report_save_place.h"
+#include "app/report/files/report_save_place.h"
 #include "widgets/messages/message_box.h"
 #include "widgets/messages/save_file_dialog.h"
 #include "widgets/messages/write_failure.h"

@@ -12,7 +12,7 @@
 #include "app/main/TFrmMain.h"
 #include "app/case_dialogs/TFrmZeOu.h"
 #include "widgets/messages/scripted_messages.h"
-#include "engine/chart/CBaZiEx.h"
+#include "report/CBaZiEx.h"
 #include "gui_fixture.h"
 #include "modal_dialogs.h"
 #include "tests/cli/cli_runner.h"
@@ -34,7 +34,7 @@ T* Get(QWidget* window, const char* name) {
 // Starts the ranking and waits for it.
 bool Rank(TFrmZeOu& dialog) {
     Get<QPushButton>(&dialog, "BtnRank")->click();
-    return QTest::qWaitFor([&] { return !dialog.Running() && dialog.Result().ok; }, 30000);
+    return QTest::qWaitFor([&] { return !dialog.Running() && dialog.Ranked(); }, 30000);
 }
 
 QString Cell(QTableWidget* grid, int row, int column) { return grid->item(row, column)->text(); }

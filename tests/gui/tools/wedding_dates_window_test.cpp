@@ -16,7 +16,7 @@
 #include "app/tool_windows/TFrmWnl.h"
 #include "shown_main_window.h"
 #include "tools/wedding_text.h"
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 #include "widgets/printing/table_printing.h"
 
 class WeddingDatesWindowTest : public QObject {

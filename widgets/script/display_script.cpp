@@ -1,4 +1,4 @@
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,7 +17,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
-#include "widgets/qt_translation.h"
+#include "widgets/script/qt_translation.h"
 
 namespace {
 

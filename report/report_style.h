@@ -1,5 +1,7 @@
 // What the window needs to render a computed report: the style spans of the
 // report view and the content of the chart picture. Plain data, no toolkit.
+// The report is written with its spans (ReportBuilder); nothing looks for
+// them in the finished text.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +34,3 @@ struct ChartPicture {
     int marriageIndex = 0;
 };
 
-// Styling of a finished report: the headings and blocks are found by their
-// marker texts; a step whose markers are missing is skipped.
-std::vector<StyleSpan> ReportStyleSpans(const std::string& reportUtf8);

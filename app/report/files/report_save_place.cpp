@@ -1,11 +1,11 @@
-#include "app/report/report_save_place.h"
+#include "app/report/files/report_save_place.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include "engine/base/ini_file.h"
-#include "widgets/display_script.h"
+#include "widgets/script/display_script.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/chart/report_style.h"
+#include "report/report_style.h"
 #include "engine/script/display_script.h"
 #include "engine/symbols/records.h"
 

@@ -1,4 +1,4 @@
-#include "widgets/qt_translation.h"
+#include "widgets/script/qt_translation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

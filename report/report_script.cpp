@@ -1,4 +1,4 @@
-#include "engine/chart/report_script.h"
+#include "report/report_script.h"
 
 #include "engine/base/gbk_codec.h"
 
