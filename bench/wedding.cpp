@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/calendar/CYiDate.h"
-#include "tools/wedding_dates.h"
+#include "tools/wedding/dates.h"
 
 namespace {
 

@@ -26,8 +26,8 @@
 #include "engine/chart/birth_spec.h"
 #include "engine/places/place_list.h"
 #include "engine/symbols/symbols.h"
-#include "tools/wedding_dates.h"
-#include "tools/wedding_text.h"
+#include "tools/wedding/dates.h"
+#include "tools/wedding/text.h"
 
 namespace {
 

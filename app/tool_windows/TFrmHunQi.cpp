@@ -14,7 +14,7 @@
 #include "app/tool_windows/TFrmWnl.h"
 #include "engine/base/file_util.h"
 #include "engine/symbols/symbols.h"
-#include "tools/wedding_text.h"
+#include "tools/wedding/text.h"
 #include "widgets/dialog_controls.h"
 #include "widgets/script/display_script.h"
 #include "widgets/list_table.h"

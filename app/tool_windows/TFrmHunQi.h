@@ -12,7 +12,7 @@
 #include <QDialog>
 
 #include "engine/calendar/CYiDate.h"
-#include "tools/wedding_dates.h"
+#include "tools/wedding/dates.h"
 
 class QCalendarWidget;
 class QCheckBox;

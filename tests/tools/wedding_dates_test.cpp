@@ -12,8 +12,8 @@
 #include "engine/base/file_util.h"
 #include "engine/symbols/symbols.h"
 #include "tests/tools/branch_names.h"
-#include "tools/wedding_dates.h"
-#include "tools/wedding_text.h"
+#include "tools/wedding/dates.h"
+#include "tools/wedding/text.h"
 
 namespace {
 

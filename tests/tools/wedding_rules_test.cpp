@@ -8,7 +8,7 @@
 
 #include "engine/symbols/symbols.h"
 #include "tests/tools/branch_names.h"
-#include "tools/wedding_rules.h"
+#include "tools/wedding/rules.h"
 
 namespace {
 

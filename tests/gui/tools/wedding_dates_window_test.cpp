@@ -15,7 +15,7 @@
 #include "app/tool_windows/TFrmHunQi.h"
 #include "app/tool_windows/TFrmWnl.h"
 #include "shown_main_window.h"
-#include "tools/wedding_text.h"
+#include "tools/wedding/text.h"
 #include "widgets/script/display_script.h"
 #include "widgets/printing/table_printing.h"
 

@@ -1,4 +1,4 @@
-#include "tools/wedding_days.h"
+#include "tools/wedding/days.h"
 
 #include "engine/chart/pillars.h"
 #include "engine/symbols/symbols.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/calendar/CYiDate.h"
-#include "tools/wedding_dates.h"
+#include "tools/wedding/dates.h"
 
 namespace wedding {
 

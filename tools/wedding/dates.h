@@ -10,8 +10,8 @@
 
 #include "engine/calendar/CYiDate.h"
 #include "engine/symbols/records.h"
-#include "tools/wedding_days.h"
-#include "tools/wedding_rules.h"
+#include "tools/wedding/days.h"
+#include "tools/wedding/rules.h"
 
 namespace wedding {
 

@@ -1,4 +1,4 @@
-#include "tools/wedding_text.h"
+#include "tools/wedding/text.h"
 
 #include "engine/base/text_format.h"
 #include "engine/calendar/lunar_text.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/wedding_days.h"
+#include "tools/wedding/days.h"
 
 namespace wedding {
 

@@ -1,4 +1,4 @@
-#include "tools/wedding_dates.h"
+#include "tools/wedding/dates.h"
 
 #include <algorithm>
 #include <tuple>

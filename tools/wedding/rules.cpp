@@ -1,10 +1,10 @@
-#include "tools/wedding_rules.h"
+#include "tools/wedding/rules.h"
 
 #include <bit>
 #include <string_view>
 
 #include "engine/symbols/symbols.h"
-#include "tools/wedding_almanac_table.h"
+#include "tools/wedding/almanac_table.h"
 
 namespace wedding {
 
