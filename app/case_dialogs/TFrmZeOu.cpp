@@ -20,6 +20,7 @@
 #include "widgets/messages/message_box.h"
 #include "widgets/messages/save_file_dialog.h"
 #include "engine/base/file_util.h"
+#include "engine/calendar/years.h"
 #include "engine/base/gbk_codec.h"
 
 using namespace matching;
@@ -85,8 +86,8 @@ void TFrmZeOu::BuildLayout() {
     top->addWidget(BtnCancel);
 
     SpnMinIndex = Spin(this, "SpnMinIndex", 0, 99, 0);
-    SpnYearFrom = Spin(this, "SpnYearFrom", -850, 2100, -850);
-    SpnYearTo = Spin(this, "SpnYearTo", -850, 2100, 2100);
+    SpnYearFrom = Spin(this, "SpnYearFrom", years::kFirstEnterable, years::kLast, years::kFirstEnterable);
+    SpnYearTo = Spin(this, "SpnYearTo", years::kFirstEnterable, years::kLast, years::kLast);
     CboCategory = new QComboBox(this);
     CboCategory->setObjectName(QStringLiteral("CboCategory"));
     KeepAsTyped(CboCategory);  // the user's categories, after "全部类别"
