@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/chart/birth_spec.h"
@@ -44,10 +45,18 @@ namespace {
 constexpr const char* kUsage =
     "couple --a SPEC --b SPEC [--json] [--clock local|standard] [--script hans|hant-tw|hant-hk] "
     "[--dir PROGRAM_FOLDER]";
+// Numbers, and named values by their numbers.
+template <typename T>
+int JsonNumber(T value) {
+    if constexpr (std::is_enum_v<T>)
+        return Index(value);
+    else
+        return value;
+}
 template <typename T, std::size_t N>
 std::string JsonArray(const T (&values)[N]) {
     std::string out = "[";
-    for (std::size_t i = 0; i < N; ++i) out += (i ? "," : "") + std::to_string(values[i]);
+    for (std::size_t i = 0; i < N; ++i) out += (i ? "," : "") + std::to_string(JsonNumber(values[i]));
     return out + "]";
 }
 
@@ -90,7 +99,7 @@ std::string ChartJson(const Chart& chart) {
         number("yinTotal", c.yinTotal),
         number("yangTotal", c.yangTotal),
         number("strengthGrade", c.strengthGrade),
-        number("strengthClass", c.strengthClass),
+        number("strengthClass", Index(c.strengthClass)),
         field("elementScore", JsonArray(c.elementScore)),
         field("groupScore", JsonArray(c.groupScore)),
         field("godScore", JsonArray(c.godScore)),
