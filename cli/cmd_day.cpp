@@ -22,6 +22,7 @@
 #include "cli/program_folder.h"
 #include "engine/base/text_format.h"
 #include "engine/calendar/term_names.h"
+#include "engine/calendar/years.h"
 #include "engine/chart/chart_settings.h"
 #include "engine/chart/pillars.h"
 #include "engine/symbols/symbols.h"
@@ -90,7 +91,7 @@ int RunDay(const DayOptions& o) {
         CalDate lunar;
         if (!ParseDateFields(dateText, lunar)) return ErrorExit(2, "不存在这个日期,请重新输入！");
         if (!cal.LunarToSolar(lunar, solar, leap, message)) return ErrorExit(2, message);
-        if (!cal.IsValidSolarDate(solar)) return ErrorExit(2, "时间越界，年份在-850到2100之间");
+        if (!cal.IsValidSolarDate(solar)) return ErrorExit(2, years::kLunarOutside.data());
     } else if (!ParseSolarDate(cal, dateText, solar, message)) {
         return ErrorExit(2, message);
     }

@@ -94,7 +94,7 @@ TEST(CalendarCommands, InvalidInputGivesTheCalendarsMessage) {
         {"day 2000-03-30 --lunar", "不存在这个日期,请重新输入！\n"},
         {"day 2000-01-01 25:00", "不存在这个时间\n"},
         {"days 2000-01-02 2000-01-01 --json", "结束日期早于开始日期\n"},
-        {"terms 0", "年份必须在-850到2100年之间，并且没有公元0年\n"},
+        {"terms 0", "年份必须在-850到2100年之间，并且没有公元0年\n注意：公元前用负数，比如公元前120年，就输入-120\n"},
     };
     for (const Case& c : cases) {
         CliRun r = Cli(c.args);
