@@ -32,10 +32,24 @@ std::string NumberArray(const std::vector<int>& numbers) {
     return out + "}";
 }
 
-// "column = $n" for a whole match, "strpos(column, $n) > 0" for contains.
-std::string TextTest(const std::string& column, uint8_t mode, const std::string& placeholder) {
-    return mode == 2 ? column + " = " + placeholder : "strpos(" + column + ", " + placeholder + ") > 0";
+// A LIKE pattern that finds the text anywhere: its own %, _ and \ taken
+// literally.
+std::string ContainsPattern(const std::string& text) {
+    std::string pattern = "%";
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+        pattern += c;
+    }
+    return pattern + "%";
 }
+
+// "column = $n" for a whole match, "column LIKE $n" for contains (which the
+// trigram index of the names serves); TextValue gives the value of $n.
+std::string TextTest(const std::string& column, uint8_t mode, const std::string& placeholder) {
+    return column + (mode == 2 ? " = " : " LIKE ") + placeholder;
+}
+
+std::string TextValue(uint8_t mode, const std::string& text) { return mode == 2 ? text : ContainsPattern(text); }
 
 // The conditions the database can test itself, narrowing what it sends;
 // CaseSearch then tests every condition on what arrives. As there, the
@@ -47,8 +61,10 @@ std::string Narrowing(const SearchCriteria& c, std::vector<std::string>& params)
         return "$" + std::to_string(params.size());
     };
     std::string where;
-    if (c.categoryMode) where += " AND " + TextTest("category", c.categoryMode, add(gbk::ReadField(c.category)));
-    const std::string name = c.nameMode ? add(SearchName({c.name, strnlen(c.name, sizeof c.name)})) : "";
+    if (c.categoryMode)
+        where += " AND " + TextTest("category", c.categoryMode, add(TextValue(c.categoryMode, gbk::ReadField(c.category))));
+    const std::string name =
+        c.nameMode ? add(TextValue(c.nameMode, SearchName({c.name, strnlen(c.name, sizeof c.name)}))) : "";
     const std::string sex = c.sexOn ? add(std::to_string(c.sex)) : "";
     const std::string from = c.yearsOn ? add(std::to_string(c.yearFrom)) : "";
     const std::string to = c.yearsOn ? add(std::to_string(c.yearTo)) : "";
