@@ -27,6 +27,16 @@ namespace {
 // transaction is rolled back on the way out.
 struct TransferStopped {};
 
+// Runs the work of an import or export as one transaction: Failed when the
+// server failed, Stopped when the user stopped it.
+TransferStatus InOneTransaction(OfficeLibrary& library, const std::function<bool(pqxx::transaction_base&)>& work) {
+    try {
+        return library.Transact(work) ? TransferStatus::Done : TransferStatus::Failed;
+    } catch (const TransferStopped&) {
+        return TransferStatus::Stopped;
+    }
+}
+
 // Slots of an import between two reports of progress, and cases of an
 // export read at a time.
 constexpr int32_t kProgressStep = 2000;
@@ -119,12 +129,8 @@ OfficeTransfer ImportFileLibrary(OfficeLibrary& library, const std::string& path
         NotifyEverythingChanged(tx);
         return true;
     };
-    try {
-        if (!library.Transact(fill)) return {TransferStatus::Failed, 0, 0};
-    } catch (const TransferStopped&) {
-        return {TransferStatus::Stopped, 0, 0};
-    }
-    return counted;
+    const TransferStatus status = InOneTransaction(library, fill);
+    return status == TransferStatus::Done ? counted : OfficeTransfer{status, 0, 0};
 }
 
 OfficeTransfer ExportFileLibrary(OfficeLibrary& library, const std::string& folder, const filecopy::StopCheck& stopped,
@@ -176,11 +182,8 @@ OfficeTransfer ExportFileLibrary(OfficeLibrary& library, const std::string& fold
         written = written && store.Finish();
         return true;
     };
-    try {
-        if (!library.Transact(read)) return {TransferStatus::Failed, 0, 0};
-    } catch (const TransferStopped&) {
-        return {TransferStatus::Stopped, 0, 0};
-    }
+    const TransferStatus status = InOneTransaction(library, read);
+    if (status != TransferStatus::Done) return {status, 0, 0};
     MDataBase files;
     if (!written || !files.Open(staging + "/", 0)) return {TransferStatus::Failed, 0, 0};
     result.status = files.ExportTo(folder, stopped).status;
