@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 
 #include <pqxx/result>
 #include <pqxx/stream_to>
@@ -26,6 +27,14 @@ namespace {
 // Thrown out of the work when the user stops an import or export; the
 // transaction is rolled back on the way out.
 struct TransferStopped {};
+
+// Writes a file of the staging folder: no flush to the disk, which the
+// export's copy of the folder does.
+bool StageFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
 
 // Runs the work of an import or export as one transaction: Failed when the
 // server failed, Stopped when the user stopped it.
@@ -173,8 +182,8 @@ OfficeTransfer ExportFileLibrary(OfficeLibrary& library, const std::string& fold
                 ++result.cases;
                 const pqxx::field report = row[1 + kRecordColumnCount];
                 if (report.size() == 0) continue;
-                written = written && fileutil::WriteAtomically(staging + "/bazi_f/" + std::to_string(after) + ".rtf",
-                                                               gbk::FromUtf8(report.c_str()));
+                written = written && StageFile(staging + "/bazi_f/" + std::to_string(after) + ".rtf",
+                                               gbk::FromUtf8(report.c_str()));
                 ++result.reports;
             }
             if (static_cast<int>(block.size()) < kExportBlock) break;
