@@ -241,12 +241,12 @@ Outcome OfficeLibrary::SetCategory(const std::vector<int>& numbers, const std::s
 }
 
 Outcome OfficeLibrary::RestoreCases(std::vector<KeptCase>& cases) {
-    const std::string values = Placeholders(2, kCaseColumnCount + 1);
+    const std::string values = Placeholders(2, CaseColumnCount() + 1);
     const std::string columns = "INSERT INTO marivo.cases (number, " + CaseColumns() + ", report) ";
     const std::string atOldNumber =
         columns + "VALUES ($1, " + values + ") ON CONFLICT (number) DO NOTHING RETURNING number";
     const std::string asNewCase =
-        columns + "VALUES (nextval('marivo.case_number'), " + Placeholders(1, kCaseColumnCount + 1) + ") RETURNING number";
+        columns + "VALUES (nextval('marivo.case_number'), " + Placeholders(1, CaseColumnCount() + 1) + ") RETURNING number";
     std::vector<int> numbers;
     const bool ran = Run([&](pqxx::connection& c) {
         pqxx::work tx(c);

@@ -75,7 +75,7 @@ public:
 
     // The number, the case's own columns, the report.
     void Add(int32_t number, const CaseRecord& record, std::string report) {
-        std::array<std::string, 1 + kCaseColumnCount + 1> row;
+        std::array<std::string, 1 + CaseColumnCount() + 1> row;
         row[0] = std::to_string(number);
         std::vector<std::string> values = CaseValues(record);
         std::move(values.begin(), values.end(), row.begin() + 1);
