@@ -113,8 +113,10 @@ bool OfficeLibrary::Run(Work&& work) {
         return Failed(Failure::InDoubt, "与命例库服务器的连接在提交时中断，无法确认是否已保存：请重新打开此命例查看");
     } catch (const pqxx::broken_connection& e) {
         Disconnect();
-        return Failed(connecting ? ConnectFailure(uri_) : Failure::Lost,
-                      std::string("无法连接命例库服务器：") + e.what());
+        // Only a first connection asks why (a second try of a few seconds):
+        // a login that worked once is not refused later but unreachable.
+        const Failure kind = !connecting ? Failure::Lost : opening_ ? ConnectFailure(uri_) : Failure::Unreachable;
+        return Failed(kind, std::string("无法连接命例库服务器：") + e.what());
     } catch (const std::exception& e) {
         if (connection_ && !connection_->is_open()) Disconnect();
         return Failed(Failure::Server, std::string("命例库服务器出错：") + e.what());
@@ -127,7 +129,10 @@ bool OfficeLibrary::Open(const std::string& connection) {
     changed_.clear();
     connectedBefore_ = false;
     std::string refused;
-    if (!Run([&](pqxx::connection& c) { refused = PrepareSchema(c); })) return false;
+    opening_ = true;
+    const bool ran = Run([&](pqxx::connection& c) { refused = PrepareSchema(c); });
+    opening_ = false;
+    if (!ran) return false;
     if (!refused.empty()) {
         Disconnect();
         return Failed(Failure::SchemaRefused, refused);

@@ -157,6 +157,7 @@ private:
     std::unique_ptr<ChangeListener> listener_;  // listens on connection_
     std::vector<int> changed_;                  // what other desks changed, not yet taken
     bool connectedBefore_ = false;              // a new connection is a reconnection
+    bool opening_ = false;                      // Open is connecting
     std::string error_;
     Failure failure_ = Failure::None;
 };
