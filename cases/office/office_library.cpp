@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
-#include <cstring>
 
 #include <pqxx/connection>
 #include <pqxx/except>
