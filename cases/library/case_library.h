@@ -2,7 +2,7 @@
 // bazi_f/ under a program folder) or the office library (a PostgreSQL
 // database every desk of an office shares). The windows, the case session,
 // the command line and the ranking work through this interface; which kind
-// is open is chosen in one place (OpenLibrary, library_place.h).
+// is open is chosen in one place (OpenLibrary in library_place.h).
 //
 // Case numbers are stable per library. Records carry their texts as the GBK
 // bytes of the case files, so both kinds hand out the same records; the
