@@ -59,7 +59,8 @@ void TFrmMain::ReloadAfterLibraryChange(const QString& notice, const std::string
     // Nothing on screen belongs to the new library.
     LeaveSavedCase();
     ForgetDeleted();
-    store_.Open(programFolder_, 0);
+    if (const StoreResult<void> opened = store_.Open(programFolder_, 0); !opened)
+        ShowLibraryFailure(this, {LibraryError::Unopenable, programFolder_});
     bool listed = true;
     {
         LongWork work(this, QStringLiteral("正在读取历史记录……"), LongWork::Cancel::NotOffered);
