@@ -30,30 +30,6 @@ bool Storable(const std::string& text) {
     return text.find_first_of("\r\n") == std::string::npos && gbk::ToUtf8(gbk::FromUtf8(text)) == text;
 }
 
-// libpq's own words, without the line end it adds.
-std::string ServerWords(const PGconn* connection) {
-    std::string words = PQerrorMessage(connection);
-    while (!words.empty() && (words.back() == '\n' || words.back() == ' ')) words.pop_back();
-    return words;
-}
-
-// Tries the login once, to tell a missing or refused password and an
-// unreachable server apart before the office library connects.
-LibraryResult<void> TryLogin(const std::string& connection, const std::string& password) {
-    PGconn* tried = PQconnectdb(connection.c_str());
-    LibraryResult<void> result;
-    if (PQstatus(tried) != CONNECTION_OK) {
-        if (PQconnectionNeedsPassword(tried) && password.empty())
-            result = Refused(LibraryError::PasswordNeeded);
-        else if (PQconnectionUsedPassword(tried))
-            result = Refused(LibraryError::LoginRefused, ServerWords(tried));
-        else
-            result = Refused(LibraryError::Unreachable, ServerWords(tried));
-    }
-    PQfinish(tried);
-    return result;
-}
-
 }  // namespace
 
 LibraryPlace ReadLibraryPlace(const IniFile& settings) {
@@ -141,12 +117,8 @@ LibraryResult<std::unique_ptr<CaseLibrary>> OpenLibrary(const LibraryPlace& plac
         if (!files) return std::unexpected(std::move(files.error()));
         return std::unique_ptr<CaseLibrary>(std::move(*files));
     }
-    const std::string connection = ConnectionString(place, password);
-    if (LibraryResult<void> login = TryLogin(connection, password); !login)
-        return std::unexpected(std::move(login.error()));
     auto office = std::make_unique<office::OfficeLibrary>();
-    // The login worked a moment ago: what fails now is the schema.
-    if (!office->Open(connection)) return Refused(LibraryError::SchemaRefused, office->LastError());
+    if (!office->Open(ConnectionString(place, password))) return std::unexpected(OfficeCaseLibrary::FailureOf(*office));
     return std::unique_ptr<CaseLibrary>(std::make_unique<OfficeCaseLibrary>(std::move(office), PlaceName(place)));
 }
 
