@@ -112,3 +112,11 @@ public:
     // asks for it again.
     virtual std::vector<int> TakeChangedCases() = 0;
 };
+
+// The live cases of the list as "撤销删除" keeps them before a delete, each
+// with its report (none when it has none); numbers that hold no case are
+// passed over. Fails when a case cannot be read.
+LibraryResult<DeletedGroup> KeepForUndo(CaseLibrary& library, const std::vector<int>& numbers);
+
+// The numbers of a kept group, in its order.
+std::vector<int> NumbersOf(const DeletedGroup& group);

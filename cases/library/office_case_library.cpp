@@ -61,16 +61,10 @@ LibraryResult<int> OfficeCaseLibrary::Overwrite(int number, const CaseRecord& re
 }
 
 LibraryResult<DeletedGroup> OfficeCaseLibrary::Delete(const std::vector<int>& numbers) {
-    DeletedGroup group;
-    std::vector<int> found;
-    for (const int number : numbers) {
-        LibraryResult<OpenedCase> opened = Read(number);
-        if (!opened && opened.error().error == LibraryError::Missing) continue;  // gone already
-        if (!opened) return std::unexpected(std::move(opened.error()));
-        group.push_back({number, opened->record, std::move(opened->report)});
-        found.push_back(number);
-    }
-    if (const Outcome deleted = library_->DeleteCases(found); deleted != Outcome::Done) return Failure(deleted);
+    LibraryResult<DeletedGroup> group = KeepForUndo(*this, numbers);
+    if (!group) return group;
+    if (const Outcome deleted = library_->DeleteCases(NumbersOf(*group)); deleted != Outcome::Done)
+        return Failure(deleted);
     return group;
 }
 
