@@ -21,6 +21,7 @@
 #include <pqxx/nontransaction>
 
 #include "bench/sample_store.h"
+#include "cases/library/library_place.h"
 #include "cases/office/office_library.h"
 #include "cases/office/office_transfer.h"
 #include "engine/base/file_util.h"
@@ -172,16 +173,16 @@ void BM_ExportFileLibrary(benchmark::State& state) {
 
 // 择偶排行 over the whole office library, as `match --server` runs it.
 void BM_RankPartners(benchmark::State& state) {
-    office::OfficeLibrary& library = Library();
+    Library();
+    auto library = OpenConnection(Uri());
+    if (!library) {
+        state.SkipWithError(FailureText(library.error()).c_str());
+        return;
+    }
     matching::RankingRequest request;
     request.programFolder = samplestore::StoreOf(Cases());
     request.person = Named(Birth(0, true, 1985, 7, 16, 10, 30), "求偶者");
-    request.scanCases = [&library](const SlotVisitor& visit) {
-        return library.StreamCases(SearchCriteria{}, [&](int number, const CaseRecord& record) {
-            visit(number, EncodeCase(record).data());
-        });
-    };
-    request.scanError = [&library] { return library.LastError(); };
+    request.library = library->get();
     int compared = 0;
     for (auto _ : state) {
         const auto ranked = matching::RankPartners(request);
