@@ -4,7 +4,6 @@
 #include <QInputDialog>
 #include <QTreeView>
 #include <algorithm>
-#include <cstring>
 #include <numeric>
 #include <optional>
 
@@ -28,7 +27,6 @@ namespace {
 constexpr std::size_t kCategoryNameBytes = 12;
 
 const QString kHint = QStringLiteral("提示");
-const QString kCaseFiles = QStringLiteral("dat/bazi0.dat");
 
 }  // namespace
 
@@ -70,17 +68,12 @@ void TFrmMain::TmRenameClassClick() {
         return;
     }
     const std::vector<int>& cases = treeModel_->CasesOf(node);
-    char category[sizeof CaseRecord::category] = {};
-    gbk::WriteField(category, name.toStdString());
-    bool written = false;
+    LibraryResult<void> moved;
     {
         LongWork work(this, QStringLiteral("正在修改类别名……"), LongWork::Cancel::NotOffered);
-        work.RunInWorker([&] { written = store_.SetCategory(cases, category); });
+        work.RunInWorker([&] { moved = session_->SetCategory(cases, name.toStdString()); });
     }
-    if (std::ranges::find(cases, savedCaseNumber) != cases.end())
-        if (CaseRecord* onScreen = CaseOnScreen(savedCaseNumber))
-            std::memcpy(onScreen->category, category, sizeof category);
-    StoreWritten(this, store_, written, kCaseFiles);
+    if (!moved) SayFailure(moved.error());
     Written(this, RenameCategory(*settings_, oldName.toStdString(), name.toStdString()), kSettingsFileName);
     treeModel_->RenameCategory(node, name);
 }
@@ -92,20 +85,14 @@ void TFrmMain::TmDeleteClassClick() {
                         QStringLiteral("注意"), MessageIcon::Warning))
         return;
     const std::vector<int>& cases = treeModel_->CasesOf(node);
-    bool deleted = false;
-    DeletedGroup kept;  // for "撤销删除"; the report files stay where they are
+    const bool caseOnScreen = std::ranges::find(cases, session_->Number()) != cases.end();
+    LibraryResult<void> deleted;  // kept for "撤销删除"
     {
         LongWork work(this, QStringLiteral("正在删除类别……"), LongWork::Cancel::NotOffered);
-        work.RunInWorker([&] {
-            store_.ReadCases(cases, [&](int number, const CaseRecord& record) {
-                kept.push_back({number, record, std::nullopt});
-            });
-            deleted = store_.DeleteCases(cases);
-        });
+        work.RunInWorker([&] { deleted = session_->Delete(cases); });
     }
-    RememberDeleted(std::move(kept));
-    const bool caseOnScreen = std::ranges::find(cases, savedCaseNumber) != cases.end() && CaseOnScreen(savedCaseNumber);
-    StoreWritten(this, store_, deleted, kCaseFiles);
+    ShowUndoDelete();
+    if (!deleted) return SayFailure(deleted.error());
     treeModel_->Remove(node);
     // As when the case on screen is deleted by itself.
     if (caseOnScreen) LeaveSavedCase();

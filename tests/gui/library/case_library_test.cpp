@@ -127,7 +127,7 @@ private slots:
         Library lib(cases);
         TreeNode root = lib.Root();
         QCOMPARE(lib.Tree()->model()->rowCount(), 1);
-        QCOMPARE(root.text(), QStringLiteral("命例"));
+        QCOMPARE(root.text(), QStringLiteral("本机命例库"));
         QVERIFY(root.isExpanded());
         QCOMPARE(Texts(root), (QStringList{"朋友", "客户"}));
         QCOMPARE(Texts(root.child(0)), (QStringList{"甲一—乙  公1980-5-17|0", "丙三—乙  公1980-5-17|2"}));
@@ -443,11 +443,11 @@ private slots:
 
     void theTitleNamesTheCaseOnScreen() {
         Library lib({Case("张伟", "朋友")});
-        QCOMPARE(lib.window->windowTitle(), QStringLiteral("澄岚八字合婚V1.0"));
+        QCOMPARE(lib.window->windowTitle(), QStringLiteral("澄岚八字合婚V1.0 - 本机命例库"));
         lib.View(0, 0);
-        QCOMPARE(lib.window->windowTitle(), QStringLiteral("张伟—乙 - 澄岚八字合婚V1.0"));
+        QCOMPARE(lib.window->windowTitle(), QStringLiteral("张伟—乙 - 澄岚八字合婚V1.0 - 本机命例库"));
         lib.Get<QToolButton>("BtoNew")->click();
-        QCOMPARE(lib.window->windowTitle(), QStringLiteral("澄岚八字合婚V1.0"));
+        QCOMPARE(lib.window->windowTitle(), QStringLiteral("澄岚八字合婚V1.0 - 本机命例库"));
     }
 
     // "查找" finds a couple by either name.
