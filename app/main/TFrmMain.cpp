@@ -36,6 +36,7 @@
 #include "engine/places/place_list.h"
 #include "cases/library/file_case_library.h"
 #include "cases/session/library_listing.h"
+#include "cases/session/unopened_library.h"
 #include "app/main/window_placement.h"
 
 namespace {
@@ -89,7 +90,7 @@ int StateValue(Qt::WindowStates state) {
 TFrmMain::TFrmMain(std::string programFolder, QWidget* parent)
     : QMainWindow(parent),
       programFolder_(FolderWithSlash(std::move(programFolder))),
-      library_(std::make_unique<FileCaseLibrary>(programFolder_)),
+      library_(OpenFileLibrary()),
       session_(std::make_unique<CaseSession>(*library_)) {
     // The script of the settings (or of the user's locale), before any
     // window is shown; when OpenCC is missing the program stays in 简体.
@@ -104,6 +105,14 @@ TFrmMain::TFrmMain(std::string programFolder, QWidget* parent)
 }
 
 TFrmMain::~TFrmMain() = default;
+
+std::unique_ptr<CaseLibrary> TFrmMain::OpenFileLibrary() const {
+    LibraryResult<std::unique_ptr<FileCaseLibrary>> opened = FileCaseLibrary::Open(programFolder_);
+    // A folder that cannot be written still shows its cases.
+    if (!opened) opened = FileCaseLibrary::Open(programFolder_, MDataBase::Access::ReadOnly);
+    if (opened) return std::move(*opened);
+    return std::make_unique<UnopenedLibrary>("本机命例库", opened.error());
+}
 
 void TFrmMain::BuildLayout() {
     // The labels come from whichever library is open at the time.

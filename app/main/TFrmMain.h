@@ -177,9 +177,17 @@ private:
     // A failed library operation, said in the library's words.
     void SayFailure(const LibraryFailure& failure);
     void ViewSavedCase(int number);
-    // The saved case's stored report into the emptied view; false when it
-    // has none and the report is to be computed.
-    bool LoadSavedReport(const std::string& report);
+    // The saved case's stored report into the emptied view. A report file
+    // that is there but cannot be shown (a link, far too large) is said, and
+    // left for the user to rescue.
+    enum class StoredReport { Shown, None, Unreadable };
+    StoredReport LoadSavedReport(const std::string& report);
+    // The report file of case n when the library open is the program
+    // folder's file library; empty for another library.
+    std::string ReportFileOnDisk(int number) const;
+    // The program folder's file library; when it cannot be opened, a library
+    // that says so at every change.
+    std::unique_ptr<CaseLibrary> OpenFileLibrary() const;
     // After a delete or its undo: whether "撤销删除" can act.
     void ShowUndoDelete();
     void ForgetDeleted();

@@ -12,6 +12,7 @@
 #include "app/library/case_tree_model.h"
 #include "cases/case_groups.h"
 #include "cases/couple_name.h"
+#include "cases/library/file_case_library.h"
 #include "cases/session/library_listing.h"
 #include "widgets/long_work.h"
 #include "widgets/messages/message_box.h"
@@ -22,6 +23,7 @@
 #include "app/main/ChartPictureWidget.h"
 #include "report/CBaZiEx.h"
 #include "engine/base/gbk_codec.h"
+#include "richtext/report_file.h"
 
 namespace {
 
@@ -172,8 +174,8 @@ void TFrmMain::ViewSavedCase(int number) {
 
     // The picture and the pillars always come from a fresh computation; the
     // report text is the stored one when there is one.
-    const bool stored = LoadSavedReport(opened->report);
-    engine_->showReport = stored ? 0 : 1;
+    const StoredReport stored = LoadSavedReport(opened->report);
+    engine_->showReport = stored == StoredReport::Shown ? 0 : 1;
     if (!engine_->ComputeCouple(inputA, inputB)) {
         Messages().Notice(this, QString::fromStdString(engine_->errorText), QStringLiteral("错误"),
                           MessageIcon::Error);
@@ -181,7 +183,7 @@ void TFrmMain::ViewSavedCase(int number) {
     }
     ShowEngineResult();
     // A case stored without a report keeps the one computed now.
-    if (!stored)
+    if (stored == StoredReport::None)
         if (const LibraryResult<void> saved = session_->SaveOver(CaseReportBytes(*Redtbazi)); !saved)
             SayFailure(saved.error());
     engine_->LastPillars(lastPillars);
@@ -190,15 +192,32 @@ void TFrmMain::ViewSavedCase(int number) {
     ShowSaveButtonAs(true);
 }
 
-bool TFrmMain::LoadSavedReport(const std::string& report) {
+TFrmMain::StoredReport TFrmMain::LoadSavedReport(const std::string& report) {
     // Emptied first, so that no other case's report stays on screen when the
     // computation fails.
     Redtbazi->clear();
-    if (report.empty()) return false;
-    ShowReportBytes(*Redtbazi, report);
-    Redtbazi->ShowInScript(CoupleNames());
-    Redtbazi->document()->setModified(false);  // the stored text, unedited
-    return true;
+    const int number = session_->Number();
+    const std::string file = ReportFileOnDisk(number);
+    // Why, when the file is no report at all (a link, a FIFO, far too large).
+    const std::string problem = file.empty() ? std::string() : richtext::ReportFileProblem(file, fileutil::Links::Refuse);
+    if (problem.empty()) {
+        if (report.empty()) return StoredReport::None;
+        ShowReportBytes(*Redtbazi, report);
+        Redtbazi->ShowInScript(CoupleNames());
+        Redtbazi->document()->setModified(false);  // the stored text, unedited
+        return StoredReport::Shown;
+    }
+    Messages().Notice(this,
+                      QStringLiteral("无法读取命稿文件") + Typed(QStringLiteral("bazi_f/%1.rtf").arg(number)) +
+                          QStringLiteral("（%1）").arg(Typed(QString::fromStdString(problem))) +
+                          QStringLiteral("，显示的是重新排出的命稿。"),
+                      kHint, MessageIcon::Warning);
+    return StoredReport::Unreadable;
+}
+
+std::string TFrmMain::ReportFileOnDisk(int number) const {
+    auto* files = dynamic_cast<FileCaseLibrary*>(library_.get());
+    return files ? files->Store().ReportFile(number) : std::string();
 }
 
 void TFrmMain::BtoNewClick() {

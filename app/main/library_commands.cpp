@@ -110,7 +110,7 @@ void TFrmMain::ReloadAfterLibraryChange(const QString& notice, const std::string
     store_.Open(programFolder_, 0);
     // The file library open on it starts anew on the new files.
     if (dynamic_cast<FileCaseLibrary*>(library_.get())) {
-        auto reopened = std::make_unique<FileCaseLibrary>(programFolder_);
+        std::unique_ptr<CaseLibrary> reopened = OpenFileLibrary();
         session_->UseLibrary(*reopened);
         library_ = std::move(reopened);
     }

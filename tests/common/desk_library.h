@@ -8,11 +8,20 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cases/library/case_library.h"
+#include "cases/library/file_case_library.h"
+
+// The file library of a program folder, which the test needs open.
+inline std::unique_ptr<CaseLibrary> FileLibraryAt(const std::string& programFolder) {
+    LibraryResult<std::unique_ptr<FileCaseLibrary>> opened = FileCaseLibrary::Open(programFolder);
+    if (!opened) throw std::runtime_error(FailureText(opened.error()));
+    return std::move(*opened);
+}
 
 class DeskLibrary : public CaseLibrary {
 public:

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "cases/library/file_case_library.h"
 #include "cases/session/case_session.h"
 #include "engine/base/gbk_codec.h"
 #include "tests/common/desk_library.h"
@@ -30,7 +29,7 @@ std::string Name(const CasePerson& person) { return gbk::ReadField(person.name);
 class CaseSessionTest : public ::testing::Test {
 protected:
     CaseSessionTest()
-        : desk_(std::make_unique<FileCaseLibrary>(folder_.Path("desk/")), "办公室服务器 test/desk"),
+        : desk_(FileLibraryAt(folder_.Path("desk/")), "办公室服务器 test/desk"),
           session_(desk_) {}
 
     // A couple computed and saved as a new case; returns its number.
@@ -214,18 +213,19 @@ TEST_F(CaseSessionTest, OnlyAnotherDesksChangeOfTheCaseOnScreenIsNoted) {
 }
 
 TEST_F(CaseSessionTest, AnotherLibraryKeepsTheCoupleAsNotSaved) {
+    const int deleted = SavedCouple("乙");
     const int number = SavedCouple("张三");
     ASSERT_TRUE(session_.Open(number).has_value());
-    ASSERT_TRUE(session_.Delete({SavedCouple("乙")}).has_value());
+    ASSERT_TRUE(session_.Delete({deleted}).has_value());
 
-    FileCaseLibrary other(folder_.Path("other/"));
-    session_.UseLibrary(other);
+    std::unique_ptr<CaseLibrary> other = FileLibraryAt(folder_.Path("other/"));
+    session_.UseLibrary(*other);
     EXPECT_FALSE(session_.Saved());
     EXPECT_FALSE(session_.CanUndoDelete());
     EXPECT_EQ(Name(session_.Case().a), "张三");
     const LibraryResult<int> copied = session_.SaveAsNew("朋友", "备注:", "{\\rtf1 x}");
     ASSERT_TRUE(copied.has_value());
-    EXPECT_EQ(Name(other.Read(*copied)->record.a), "张三");
+    EXPECT_EQ(Name(other->Read(*copied)->record.a), "张三");
 }
 
 }  // namespace

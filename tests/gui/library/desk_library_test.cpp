@@ -10,7 +10,6 @@
 #include <QTreeView>
 
 #include "app/case_dialogs/TFrmFenLei.h"
-#include "cases/library/file_case_library.h"
 #include "modal_dialogs.h"
 #include "richtext/report_file.h"
 #include "shown_main_window.h"
@@ -34,7 +33,7 @@ struct DeskWindow : ShownMainWindow {
     DeskLibrary* desk = nullptr;
 
     DeskWindow() {
-        auto library = std::make_unique<DeskLibrary>(std::make_unique<FileCaseLibrary>(folder.Folder()),
+        auto library = std::make_unique<DeskLibrary>(FileLibraryAt(folder.Folder()),
                                                      "办公室服务器 test/desk");
         desk = library.get();
         window->UseLibrary(std::move(library));
@@ -78,7 +77,7 @@ private slots:
         w.Compute();
         const QString report = w.View()->toPlainText();
 
-        auto library = std::make_unique<DeskLibrary>(std::make_unique<FileCaseLibrary>(w.folder.Path("office/")),
+        auto library = std::make_unique<DeskLibrary>(FileLibraryAt(w.folder.Path("office/")),
                                                      "办公室服务器 db.example/marivo");
         w.window->UseLibrary(std::move(library));
         QCOMPARE(w.window->windowTitle(), QStringLiteral("澄岚八字合婚V1.0 - 办公室服务器 db.example/marivo"));
