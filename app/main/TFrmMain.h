@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -166,8 +167,11 @@ private:
     QWidget* BuildCaseButtons();
     void TreeContextMenu(const QPoint& position);
     // The live cases among the numbers grouped by category, behind a wait
-    // cursor and a progress dialog; std::nullopt when the user cancelled.
+    // cursor and a progress dialog; std::nullopt when the user cancelled or
+    // the library failed (which is said).
     std::optional<CaseGroups> GroupCases(const std::vector<int>& numbers);
+    using Grouping = std::function<LibraryResult<std::optional<CaseGroups>>(const GroupingProgress& progress)>;
+    std::optional<CaseGroups> GroupCases(const Grouping& grouping);
     void SaveOverSavedCase();
     void SaveNewCase();
     // A save over a case another desk changed: "保存为新命例", "重新打开" or "取消".

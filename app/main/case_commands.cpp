@@ -53,14 +53,16 @@ void TFrmMain::FillTree(const std::vector<int>& numbers) {
 }
 
 std::optional<CaseGroups> TFrmMain::GroupCases(const std::vector<int>& numbers) {
+    return GroupCases([&](const GroupingProgress& progress) { return GroupListedCases(*library_, numbers, progress); });
+}
+
+std::optional<CaseGroups> TFrmMain::GroupCases(const Grouping& grouping) {
     // Grouped in a worker; the tree then shows the groups at once and reads
     // the labels of the cases as they come into view.
     LibraryResult<std::optional<CaseGroups>> groups;
     {
         LongWork work(this, QStringLiteral("正在列出命例……"), LongWork::Cancel::Offered);
-        work.RunInWorker([&] {
-            groups = GroupListedCases(*library_, numbers, [&](long long, long long) { return !work.Cancelled(); });
-        });
+        work.RunInWorker([&] { groups = grouping([&](long long, long long) { return !work.Cancelled(); }); });
         if (work.Cancelled()) return std::nullopt;
     }
     if (!groups) {

@@ -4,7 +4,6 @@
 #include <QInputDialog>
 #include <QTreeView>
 #include <algorithm>
-#include <numeric>
 #include <optional>
 
 #include "widgets/script/display_script.h"
@@ -110,17 +109,16 @@ void TFrmMain::TmFindClick() {
 }
 
 void TFrmMain::TmShowAllClick() {
-    const int slotCount = store_.CaseCount();
-    if (slotCount == 0) {
+    const LibraryResult<int> count = library_->Count();
+    if (!count) return SayFailure(count.error());
+    if (*count == 0) {
         Messages().Plain(this, QStringLiteral("没有记录，无从查找。"));
         return;
     }
-    // Every slot listed: the grouping passes over the deleted ones, so one
-    // pass over the store finds and groups every live case, as a search
-    // without conditions followed by filling the tree would in two.
-    std::vector<int> numbers(static_cast<std::size_t>(slotCount));
-    std::iota(numbers.begin(), numbers.end(), 0);
-    std::optional<CaseGroups> groups = GroupCases(numbers);
+    // One pass over the library finds and groups every live case, as a
+    // search without conditions followed by filling the tree would in two.
+    std::optional<CaseGroups> groups =
+        GroupCases([&](const GroupingProgress& progress) { return GroupAllCases(*library_, *count, progress); });
     if (!groups) return;
     if (groups->empty())
         Messages().Notice(this, QStringLiteral("没有找到符合条件的命例。"), QStringLiteral("信息"),

@@ -84,3 +84,25 @@ LibraryResult<std::optional<CaseGroups>> GroupListedCases(CaseLibrary& library, 
     }
     return std::optional<CaseGroups>(std::move(groups));
 }
+
+LibraryResult<std::optional<CaseGroups>> GroupAllCases(CaseLibrary& library, long long total,
+                                                       const GroupingProgress& progress) {
+    CaseGroups groups;
+    std::unordered_map<std::string, std::size_t> groupOfKey;
+    long long done = 0;
+    bool stopped = false;
+    const LibraryResult<StreamTally> streamed = library.Stream(SearchCriteria{}, [&](int number, const CaseRecord& record) {
+        if (++done % kBlock == 0 && progress && !progress(done, total)) {
+            stopped = true;
+            return false;
+        }
+        std::string category = gbk::ReadField(record.category);
+        auto [it, added] = groupOfKey.try_emplace(CategoryKey(category), groups.size());
+        if (added) groups.push_back({std::move(category), {}});
+        groups[it->second].numbers.push_back(number);
+        return true;
+    });
+    if (!streamed) return std::unexpected(streamed.error());
+    if (stopped) return std::optional<CaseGroups>{};
+    return std::optional<CaseGroups>(std::move(groups));
+}

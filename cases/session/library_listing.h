@@ -23,3 +23,8 @@ LibraryResult<void> ReadListedCases(CaseLibrary& library, const std::vector<int>
 // when the progress asked to stop.
 LibraryResult<std::optional<CaseGroups>> GroupListedCases(CaseLibrary& library, const std::vector<int>& numbers,
                                                           const GroupingProgress& progress = {});
+
+// Every live case of the library grouped so, in number order, in one pass
+// ("显示全部命例"); the progress counts against `total`.
+LibraryResult<std::optional<CaseGroups>> GroupAllCases(CaseLibrary& library, long long total,
+                                                       const GroupingProgress& progress = {});
