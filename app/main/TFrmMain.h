@@ -178,8 +178,6 @@ private:
     void ResolveConflict();
     // The saved case's tree node shows the case on screen, and the title.
     void ShowSavedCase();
-    // A failed library operation, said in the library's words.
-    void SayFailure(const LibraryFailure& failure);
     void ViewSavedCase(int number);
     // The saved case's stored report into the emptied view. A report file
     // that is there but cannot be shown (a link, far too large) is said, and

@@ -16,6 +16,7 @@
 #include "cases/session/library_listing.h"
 #include "widgets/long_work.h"
 #include "widgets/messages/message_box.h"
+#include "widgets/messages/write_failure.h"
 #include "app/report/ReportView.h"
 #include "app/report/report_view_files.h"
 #include "app/case_dialogs/TFrmFenLei.h"
@@ -30,17 +31,6 @@ namespace {
 const QString kHint = QStringLiteral("提示");
 
 QString CoupleText(const CaseRecord& record) { return QString::fromStdString(CoupleName(record)); }
-
-// What the user can wait out or choose about is a hint; the rest an error.
-bool IsHint(LibraryError error) {
-    switch (error) {
-    case LibraryError::Busy:
-    case LibraryError::Missing:
-    case LibraryError::ChangedElsewhere:
-    case LibraryError::PasswordNeeded: return true;
-    default: return false;
-    }
-}
 
 // The buttons of the question after a save over a case another desk changed.
 enum ConflictChoice { kSaveAsNew, kReopen, kKeep };
@@ -66,7 +56,7 @@ std::optional<CaseGroups> TFrmMain::GroupCases(const Grouping& grouping) {
         if (work.Cancelled()) return std::nullopt;
     }
     if (!groups) {
-        SayFailure(groups.error());
+        ShowLibraryFailure(this, groups.error());
         return std::nullopt;
     }
     return *groups;
@@ -79,12 +69,6 @@ std::optional<int> TFrmMain::ChosenCase() {
     if (number >= 0) return number;
     Messages().Plain(this, QStringLiteral("请先选择一个命例！"));
     return std::nullopt;
-}
-
-void TFrmMain::SayFailure(const LibraryFailure& failure) {
-    const bool hint = IsHint(failure.error);
-    Messages().Notice(this, QString::fromStdString(FailureText(failure)), hint ? kHint : QStringLiteral("错误"),
-                      hint ? MessageIcon::Warning : MessageIcon::Error);
 }
 
 bool TFrmMain::CaseOnScreen(int number) const { return session_->Saved() && session_->Number() == number; }
@@ -111,7 +95,7 @@ void TFrmMain::SaveOverSavedCase() {
     const LibraryResult<void> saved = session_->SaveOver(CaseReportBytes(*Redtbazi));
     if (!saved && saved.error().error == LibraryError::ChangedElsewhere) return ResolveConflict();
     // A save that failed keeps everything on screen, still to be saved.
-    if (!saved) return SayFailure(saved.error());
+    if (!saved) return ShowLibraryFailure(this, saved.error());
     ShowSavedCase();
     Redtbazi->document()->setModified(false);
     Messages().Plain(this, QStringLiteral("已保存编辑后的命例。"));
@@ -133,11 +117,11 @@ void TFrmMain::ResolveConflict() {
         const CaseRecord& mine = session_->Case();
         const LibraryResult<int> number = session_->SaveAsNew(gbk::ReadField(mine.category), gbk::ReadField(mine.note),
                                                               CaseReportBytes(*Redtbazi));
-        if (!number) return SayFailure(number.error());
+        if (!number) return ShowLibraryFailure(this, number.error());
         const QModelIndex category = treeModel_->AddCategory(QString::fromStdString(gbk::ReadField(mine.category)));
         treeModel_->AddCase(category, mine, *number);
         // The new case is the one on screen now: a later "存旧" saves over it.
-        if (const LibraryResult<OpenedCase> opened = session_->Open(*number); !opened) return SayFailure(opened.error());
+        if (const LibraryResult<OpenedCase> opened = session_->Open(*number); !opened) return ShowLibraryFailure(this, opened.error());
         Redtbazi->document()->setModified(false);
         ShowCaseInTitle();
         Messages().Plain(this, QStringLiteral("已保存为新命例。"));
@@ -153,7 +137,7 @@ void TFrmMain::SaveNewCase() {
     TFrmFenLei dialog(*settings_, this);
     if (dialog.exec() != QDialog::Accepted) return;
     const LibraryResult<int> number = session_->SaveAsNew(dialog.Category(), dialog.Note(), CaseReportBytes(*Redtbazi));
-    if (!number) return SayFailure(number.error());
+    if (!number) return ShowLibraryFailure(this, number.error());
     const QModelIndex category =
         treeModel_->AddCategory(QString::fromStdString(gbk::ReadField(session_->Case().category)));
     treeModel_->AddCase(category, session_->Case(), *number);
@@ -167,7 +151,7 @@ void TFrmMain::TmViewCaseClick() {
 void TFrmMain::ViewSavedCase(int number) {
     OfferSaveEdited();
     const LibraryResult<OpenedCase> opened = session_->Open(number);
-    if (!opened) return SayFailure(opened.error());
+    if (!opened) return ShowLibraryFailure(this, opened.error());
     chartReady = false;
     panelA_->ShowPerson(opened->record.a);
     if (!panelA_->ReadPanel(inputA)) return;
@@ -187,7 +171,7 @@ void TFrmMain::ViewSavedCase(int number) {
     // A case stored without a report keeps the one computed now.
     if (stored == StoredReport::None)
         if (const LibraryResult<void> saved = session_->SaveOver(CaseReportBytes(*Redtbazi)); !saved)
-            SayFailure(saved.error());
+            ShowLibraryFailure(this, saved.error());
     engine_->LastPillars(lastPillars);
     Redtbazi->document()->setModified(false);
     chartReady = true;
@@ -240,7 +224,7 @@ void TFrmMain::TmEditCaseClick() {
     const std::optional<int> number = ChosenCase();
     if (!number) return;
     const LibraryResult<OpenedCase> stored = library_->Read(*number);
-    if (!stored) return SayFailure(stored.error());
+    if (!stored) return ShowLibraryFailure(this, stored.error());
     TFrmInfo dialog(programFolder_, stored->record, this);
     if (dialog.exec() != QDialog::Accepted) return;
     // The dialog changes both persons and the note; a later "存旧" keeps them.
@@ -250,7 +234,7 @@ void TFrmMain::TmEditCaseClick() {
         record.b = edited.b;
         std::memcpy(record.note, edited.note, sizeof edited.note);
     });
-    if (!changed) return SayFailure(changed.error());
+    if (!changed) return ShowLibraryFailure(this, changed.error());
     if (CaseOnScreen(*number)) ShowCaseInTitle();
     if (treeModel_->FindCase(*number).isValid()) {
         treeModel_->SetCase(*number, *changed);
@@ -265,7 +249,7 @@ void TFrmMain::MoveCaseTo(int categoryPosition, const QString& category) {
     if (number < 0 || !target.isValid()) return;
     const LibraryResult<CaseRecord> moved = session_->ChangeCase(
         number, [&category](CaseRecord& record) { gbk::WriteField(record.category, category.toStdString()); });
-    if (!moved) return SayFailure(moved.error());
+    if (!moved) return ShowLibraryFailure(this, moved.error());
     treeModel_->Remove(node);
     treeModel_->AddCase(target, *moved, number);
 }
@@ -284,7 +268,7 @@ void TFrmMain::TmDeleteCaseClick() {
         return;
     // What is deleted is kept for "撤销删除", its report with it.
     const LibraryResult<void> deleted = session_->Delete({*number});
-    if (!deleted) return SayFailure(deleted.error());
+    if (!deleted) return ShowLibraryFailure(this, deleted.error());
     ShowUndoDelete();
     RemoveCaseNode(node);
     if (onScreen) LeaveSavedCase();
@@ -309,7 +293,7 @@ void TFrmMain::TmUndoDeleteClick() {
     if (!session_->CanUndoDelete()) return;
     const LibraryResult<std::vector<RestoredCase>> restored = session_->UndoDelete();
     ShowUndoDelete();
-    if (!restored) return SayFailure(restored.error());
+    if (!restored) return ShowLibraryFailure(this, restored.error());
     QModelIndex last;
     for (const RestoredCase& back : *restored) {
         const QModelIndex category =

@@ -72,7 +72,7 @@ void TFrmMain::TmRenameClassClick() {
         LongWork work(this, QStringLiteral("正在修改类别名……"), LongWork::Cancel::NotOffered);
         work.RunInWorker([&] { moved = session_->SetCategory(cases, name.toStdString()); });
     }
-    if (!moved) SayFailure(moved.error());
+    if (!moved) ShowLibraryFailure(this, moved.error());
     Written(this, RenameCategory(*settings_, oldName.toStdString(), name.toStdString()), kSettingsFileName);
     treeModel_->RenameCategory(node, name);
 }
@@ -91,7 +91,7 @@ void TFrmMain::TmDeleteClassClick() {
         work.RunInWorker([&] { deleted = session_->Delete(cases); });
     }
     ShowUndoDelete();
-    if (!deleted) return SayFailure(deleted.error());
+    if (!deleted) return ShowLibraryFailure(this, deleted.error());
     treeModel_->Remove(node);
     // As when the case on screen is deleted by itself.
     if (caseOnScreen) LeaveSavedCase();
@@ -110,7 +110,7 @@ void TFrmMain::TmFindClick() {
 
 void TFrmMain::TmShowAllClick() {
     const LibraryResult<int> count = library_->Count();
-    if (!count) return SayFailure(count.error());
+    if (!count) return ShowLibraryFailure(this, count.error());
     if (*count == 0) {
         Messages().Plain(this, QStringLiteral("没有记录，无从查找。"));
         return;

@@ -151,9 +151,9 @@ OfficeTransfer ExportFileLibrary(OfficeLibrary& library, const std::string& fold
         // keeps its number.
         while (ok && store.CaseCount() < number) {
             CaseRecord gap{};
-            const int n = store.AddCase(gap);
-            ok = n >= 0;
-            gaps.push_back(n);
+            const StoreResult<int> n = store.AddCase(gap);
+            ok = n.has_value();
+            if (ok) gaps.push_back(*n);
         }
         ok = ok && store.AddCase(copy) == number;
         std::string report;
