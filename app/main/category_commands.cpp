@@ -17,6 +17,7 @@
 #include "widgets/gbk_input_limit.h"
 #include "widgets/long_work.h"
 #include "cases/category_list.h"
+#include "cases/session/library_listing.h"
 #include "engine/base/gbk_codec.h"
 #include "engine/base/ini_file.h"
 

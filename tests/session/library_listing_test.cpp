@@ -14,6 +14,14 @@
 
 namespace {
 
+using Groups = std::vector<std::pair<std::string, std::vector<int32_t>>>;
+
+Groups Flat(const CaseGroups& grouped) {
+    Groups groups;
+    for (const CaseGroup& g : grouped) groups.emplace_back(g.category, g.numbers);
+    return groups;
+}
+
 class LibraryListingTest : public ::testing::Test {
 protected:
     LibraryListingTest() : library_(FileLibraryAt(folder_.Path("lib/"))) {}
@@ -29,17 +37,15 @@ protected:
         for (std::size_t i = 4; i < categories.size(); i += 5) ASSERT_TRUE(library_->Delete({static_cast<int>(i)}));
     }
     // The file store's own grouping, for comparison.
-    CaseGroups StoreGroups(const std::vector<int>& numbers) {
+    Groups StoreGroups(const std::vector<int>& numbers) {
         MDataBase store;
         EXPECT_TRUE(store.Open(folder_.Path("lib/"), 0));
-        return GroupByCategory(store, numbers).value();
+        return Flat(GroupByCategory(store, numbers).value());
     }
 
     TempFolder folder_;
     std::unique_ptr<CaseLibrary> library_;
 };
-
-bool operator==(const CaseGroup& a, const CaseGroup& b) { return a.category == b.category && a.numbers == b.numbers; }
 
 TEST_F(LibraryListingTest, GroupsAsTheStoreGroupsItsSlots) {
     std::vector<const char*> categories;
@@ -57,11 +63,11 @@ TEST_F(LibraryListingTest, GroupsAsTheStoreGroupsItsSlots) {
         const auto groups = GroupListedCases(*library_, numbers);
         ASSERT_TRUE(groups.has_value());
         ASSERT_TRUE(groups->has_value());
-        EXPECT_EQ(**groups, StoreGroups(numbers));
+        EXPECT_EQ(Flat(**groups), StoreGroups(numbers));
     }
     const auto everything = GroupAllCases(*library_, 9000);
     ASSERT_TRUE(everything.has_value() && everything->has_value());
-    EXPECT_EQ(**everything, StoreGroups(all));
+    EXPECT_EQ(Flat(**everything), StoreGroups(all));
     ASSERT_EQ((*everything)->size(), 2u);
     EXPECT_EQ((*everything)->at(1).category, "Client");  // spelled as its first case
 
