@@ -110,7 +110,7 @@ void TFrmMain::ResolveConflict() {
     const int choice = Messages().Choose(
         this,
         QString::fromStdString(FailureText({LibraryError::ChangedElsewhere, {}})) +
-            QStringLiteral("。\r\n“保存为新命例”把您的修改存为一个新命例；“重新打开”显示其他电脑保存的命例。"),
+            QStringLiteral("。\r\n保存为新命例：把您的修改另存为一个新命例。\r\n重新打开：显示其他电脑保存的命例。"),
         kHint, MessageIcon::Warning, {QStringLiteral("保存为新命例"), QStringLiteral("重新打开"), QStringLiteral("取消")},
         kKeep);
     if (choice == kSaveAsNew) {
@@ -121,7 +121,8 @@ void TFrmMain::ResolveConflict() {
         const QModelIndex category = treeModel_->AddCategory(QString::fromStdString(gbk::ReadField(mine.category)));
         treeModel_->AddCase(category, mine, *number);
         // The new case is the one on screen now: a later "存旧" saves over it.
-        if (const LibraryResult<OpenedCase> opened = session_->Open(*number); !opened) return ShowLibraryFailure(this, opened.error());
+        if (const LibraryResult<OpenedCase> opened = session_->Open(*number); !opened)
+            return ShowLibraryFailure(this, opened.error());
         Redtbazi->document()->setModified(false);
         ShowCaseInTitle();
         Messages().Plain(this, QStringLiteral("已保存为新命例。"));

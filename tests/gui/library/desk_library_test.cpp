@@ -19,7 +19,7 @@
 namespace {
 
 const QString kConflict = QStringLiteral(
-    "此命例已被其他电脑修改。\r\n“保存为新命例”把您的修改存为一个新命例；“重新打开”显示其他电脑保存的命例。");
+    "此命例已被其他电脑修改。\r\n保存为新命例：把您的修改另存为一个新命例。\r\n重新打开：显示其他电脑保存的命例。");
 
 std::string ReportText(const std::string& rtf) {
     richtext::RichDocument doc;
