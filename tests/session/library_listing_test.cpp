@@ -5,6 +5,7 @@
 
 #include <numeric>
 
+#include "bench/store_builder.h"
 #include "cases/case_groups.h"
 #include "cases/library/file_case_library.h"
 #include "cases/session/library_listing.h"
@@ -24,17 +25,18 @@ Groups Flat(const CaseGroups& grouped) {
 
 class LibraryListingTest : public ::testing::Test {
 protected:
-    LibraryListingTest() : library_(FileLibraryAt(folder_.Path("lib/"))) {}
-
-    // Stores cases of these categories, in order, and deletes every fifth.
+    // A library of cases of these categories, in order, every fifth deleted,
+    // written straight into the case files.
     void Store(const std::vector<const char*>& categories) {
-        for (std::size_t i = 0; i < categories.size(); ++i) {
+        BuildStore(folder_.Path("lib/"), static_cast<int32_t>(categories.size()), [&](int32_t n) {
             CaseRecord record{};
-            gbk::WriteField(record.category, categories[i]);
-            gbk::WriteField(record.a.name, "甲" + std::to_string(i));
-            ASSERT_TRUE(library_->Add(record, "").has_value());
-        }
-        for (std::size_t i = 4; i < categories.size(); i += 5) ASSERT_TRUE(library_->Delete({static_cast<int>(i)}));
+            record.number = n;
+            record.deleted = n % 5 == 4 ? 1 : 0;
+            gbk::WriteField(record.category, categories[static_cast<std::size_t>(n)]);
+            gbk::WriteField(record.a.name, "甲" + std::to_string(n));
+            return record;
+        });
+        library_ = FileLibraryAt(folder_.Path("lib/"));
     }
     // The file store's own grouping, for comparison.
     Groups StoreGroups(const std::vector<int>& numbers) {
