@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <string>
 #include <unordered_map>
 
 #include "cases/category_list.h"
+#include "cases/library/file_case_library.h"
 #include "engine/base/gbk_codec.h"
 
 namespace {
@@ -43,6 +45,10 @@ LibraryResult<bool> ListStretch(CaseLibrary& library, const std::vector<int>& nu
 
 LibraryResult<void> ReadListedCases(CaseLibrary& library, const std::vector<int>& numbers,
                                     const std::function<void(int number, const CaseRecord& record)>& each) {
+    if (auto* files = dynamic_cast<FileCaseLibrary*>(&library)) {
+        files->Store().ReadCases(numbers, each);
+        return {};
+    }
     const LibraryResult<bool> listed = ListStretch(library, numbers, {}, each);
     if (!listed) return std::unexpected(listed.error());
     return {};
@@ -50,6 +56,7 @@ LibraryResult<void> ReadListedCases(CaseLibrary& library, const std::vector<int>
 
 LibraryResult<std::optional<CaseGroups>> GroupListedCases(CaseLibrary& library, const std::vector<int>& numbers,
                                                           const GroupingProgress& progress) {
+    if (auto* files = dynamic_cast<FileCaseLibrary*>(&library)) return GroupByCategory(files->Store(), numbers, progress);
     int lo = INT32_MAX, hi = -1;
     for (int number : numbers)
         if (number >= 0) lo = std::min(lo, number), hi = std::max(hi, number);
@@ -87,6 +94,12 @@ LibraryResult<std::optional<CaseGroups>> GroupListedCases(CaseLibrary& library, 
 
 LibraryResult<std::optional<CaseGroups>> GroupAllCases(CaseLibrary& library, long long total,
                                                        const GroupingProgress& progress) {
+    // Every slot listed: the file library's grouping passes over the deleted ones.
+    if (auto* files = dynamic_cast<FileCaseLibrary*>(&library)) {
+        std::vector<int> slots(static_cast<std::size_t>(files->Store().CaseCount()));
+        std::iota(slots.begin(), slots.end(), 0);
+        return GroupByCategory(files->Store(), slots, progress);
+    }
     CaseGroups groups;
     std::unordered_map<std::string, std::size_t> groupOfKey;
     long long done = 0;

@@ -1,9 +1,11 @@
 // What the case tree reads, over a library of either kind: the records of a
 // list of case numbers (the labels of the nodes coming into view), and the
 // live cases of a list grouped by category, as GroupByCategory groups the
-// file library's slots. Both read the stretch of numbers the list covers in
-// blocks of the library's listing, so that an office library is asked a few
-// times, not once per case.
+// file library's slots. Over an office library both read the stretch of
+// numbers the list covers in blocks of the library's listing, so that the
+// server is asked a few times, not once per case; the file library reads its
+// slots itself (for the grouping only their flags and categories), as fast
+// as before there was a second kind.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,6 @@
-// What the case tree reads over a library of either kind: the records of a
-// list of numbers and the grouping by category, as the file library's own
-// grouping gives them, across blocks of the listing.
+// What the case tree reads over a library other than the program folder's
+// files, in blocks of its listing: the records of a list of numbers and the
+// grouping by category, as the file store's own grouping gives them.
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -36,7 +36,8 @@ protected:
             gbk::WriteField(record.a.name, "甲" + std::to_string(n));
             return record;
         });
-        library_ = FileLibraryAt(folder_.Path("lib/"));
+        // Seen as another kind of library, so that the listing is read in blocks.
+        library_ = std::make_unique<DeskLibrary>(FileLibraryAt(folder_.Path("lib/")), "desk");
     }
     // The file store's own grouping, for comparison.
     Groups StoreGroups(const std::vector<int>& numbers) {
