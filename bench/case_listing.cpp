@@ -1,4 +1,5 @@
-// Listing the case library as the command line does: every live case, and a
+// Listing the case library as the command line does: every live case (by the
+// store's own listing and through the CaseLibrary interface), and a
 // search with its cases read (typed in 简体 and in 繁體), over stores of
 // 10,000, 100,000 and 1,000,000 cases built in a temporary folder (removed
 // afterwards). The figure of a
@@ -16,6 +17,7 @@
 #include "bench/sample_store.h"
 #include "cases/MDataBase.h"
 #include "cases/case_listing.h"
+#include "cases/library/file_case_library.h"
 #include "engine/base/gbk_codec.h"
 
 namespace {
@@ -41,6 +43,27 @@ void ListAndCount(benchmark::State& state, const SearchCriteria& criteria) {
 
 void BM_ListLiveCases(benchmark::State& state) { ListAndCount(state, SearchCriteria{}); }
 BENCHMARK(BM_ListLiveCases)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The same pass through the CaseLibrary interface, as the ranking and the
+// command line read a library of either kind.
+void BM_StreamThroughLibrary(benchmark::State& state) {
+    auto library = FileCaseLibrary::Open(StoreOf(static_cast<int>(state.range(0))), MDataBase::Access::ReadOnly);
+    if (!library) {
+        state.SkipWithError("no store");
+        return;
+    }
+    int listed = 0;
+    for (auto _ : state) {
+        long long bytes = 0;
+        listed = (*library)->Stream({}, [&](int, const CaseRecord& r) {
+            bytes += r.a.name[0];
+            return true;
+        }).value_or(StreamTally{}).handed;
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["listed"] = listed;
+}
+BENCHMARK(BM_StreamThroughLibrary)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_FindAndListSurname(benchmark::State& state) {
     SearchCriteria c;

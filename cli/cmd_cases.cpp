@@ -29,7 +29,9 @@
 
 #include "cases/MDataBase.h"
 #include "cases/case_listing.h"
-#include "cases/office/office_library.h"
+#include "cases/library/file_case_library.h"
+#include "cases/library/library_place.h"
+#include "cases/library/office_case_library.h"
 #include "cases/office/office_transfer.h"
 #include "cases/store_backup.h"
 #include "engine/chart/birth_spec.h"
@@ -37,6 +39,7 @@
 #include "cli/json_writer.h"
 #include "cli/output.h"
 #include "engine/base/gbk_codec.h"
+#include "engine/calendar/years.h"
 #include "engine/symbols/records.h"
 #include "cli/program_folder.h"
 
@@ -111,14 +114,40 @@ void PrintCase(int n, const CaseRecord& r, bool json, int& printed) {
         PrintTableRow(n, r);
 }
 
-// Prints the cases the listing streams; 1 when there were none.
-int PrintCases(const MDataBase& store, ListingScope scope, const SearchCriteria& criteria, bool json) {
+int NothingFound(int printed) { return printed == 0 ? ErrorExit(1, "cases: 没有找到命例") : 0; }
+
+// Prints the live cases that pass the criteria; 1 when there were none.
+int PrintCases(CaseLibrary& library, const SearchCriteria& criteria, bool json) {
     int printed = 0;
-    StreamCases(store, scope, criteria, [&](int n, const CaseRecord& r) { PrintCase(n, r, json, printed); });
-    return printed == 0 ? ErrorExit(1, "cases: 没有找到命例") : 0;
+    const LibraryResult<StreamTally> streamed = library.Stream(criteria, [&](int n, const CaseRecord& r) {
+        PrintCase(n, r, json, printed);
+        return true;
+    });
+    if (!streamed) return Fail(FailureText(streamed.error()));
+    return NothingFound(printed);
+}
+
+// Prints every slot of a file library, deleted ones too.
+int PrintAllSlots(const MDataBase& store, bool json) {
+    int printed = 0;
+    StreamCases(store, ListingScope::AllSlots, {}, [&](int n, const CaseRecord& r) { PrintCase(n, r, json, printed); });
+    return NothingFound(printed);
 }
 
 // ---- sub-commands -----------------------------------------------------------
+
+// What the store skipped as damaged, on standard error; the listing goes on.
+void ReportDamage(const MDataBase& store) {
+    const StoreDamage damage = store.Inspect();
+    if (damage.lines.empty()) return;
+    if (damage.records > 0)
+        std::fprintf(stderr, "cases: 命例库有%d个损坏的记录，已跳过；原文件未改动\n", damage.records);
+    else
+        std::fprintf(stderr, "cases: 命例库有损坏的文件，已跳过；原文件未改动\n");
+    for (const std::string& line : damage.lines) std::fprintf(stderr, "cases:   %s\n", line.c_str());
+}
+
+enum class SubCommand { List, Find, Export, Import };
 
 // The arguments of every sub-command, as they were given.
 struct CasesOptions {
@@ -136,10 +165,6 @@ struct CasesOptions {
     std::string path;
     bool allowMissing = false;
 };
-
-int RunList(const MDataBase& store, const CasesOptions& o) {
-    return PrintCases(store, o.all ? ListingScope::AllSlots : ListingScope::Matching, SearchCriteria{}, o.json);
-}
 
 // Reads a text condition into a fixed GBK field; false with a message when
 // it does not fit or has characters GBK lacks.
@@ -186,7 +211,8 @@ bool SetProvince(const std::string& text, SearchCriteria& c, std::string& error)
 
 bool SetYears(const std::string& from, const std::string& to, SearchCriteria& c, std::string& error) {
     if (!ParseUserYear(from, c.yearFrom) || !ParseUserYear(to, c.yearTo)) {
-        error = "年份须在-850到2100之间，没有0年：" + from + " " + to;
+        error = "年份须在" + std::to_string(years::kFirstEnterable) + "到" + std::to_string(years::kLast) +
+                "之间，没有0年：" + from + " " + to;
         return false;
     }
     if (c.yearTo < c.yearFrom) {
@@ -214,11 +240,16 @@ bool FindCriteria(const CasesOptions& o, SearchCriteria& c, std::string& error) 
     return o.years.empty() || SetYears(o.years[0], o.years[1], c, error);
 }
 
-int RunFind(const MDataBase& store, const CasesOptions& o) {
+// list and find, over either kind of library. The office library keeps no
+// deleted cases, so list --all lists what list does.
+int RunListing(CaseLibrary& library, const CasesOptions& o, SubCommand sub) {
+    auto* files = dynamic_cast<FileCaseLibrary*>(&library);
+    if (files) ReportDamage(files->Store());
+    if (sub == SubCommand::List) return o.all && files ? PrintAllSlots(files->Store(), o.json) : PrintCases(library, {}, o.json);
     SearchCriteria criteria;
     std::string error;
     if (!FindCriteria(o, criteria, error)) return Fail(error);
-    return PrintCases(store, ListingScope::Matching, criteria, o.json);
+    return PrintCases(library, criteria, o.json);
 }
 
 int ReportTransfer(const TransferResult& r, const std::string& what, const std::string& where) {
@@ -273,19 +304,6 @@ int RunImport(MDataBase& store, const std::string& folder, const CasesOptions& o
     return status;
 }
 
-// What the store skipped as damaged, on standard error; the listing goes on.
-void ReportDamage(const MDataBase& store) {
-    const StoreDamage damage = store.Inspect();
-    if (damage.lines.empty()) return;
-    if (damage.records > 0)
-        std::fprintf(stderr, "cases: 命例库有%d个损坏的记录，已跳过；原文件未改动\n", damage.records);
-    else
-        std::fprintf(stderr, "cases: 命例库有损坏的文件，已跳过；原文件未改动\n");
-    for (const std::string& line : damage.lines) std::fprintf(stderr, "cases:   %s\n", line.c_str());
-}
-
-enum class SubCommand { List, Find, Export, Import };
-
 // ---- the office library -------------------------------------------------------
 
 int ReportOfficeTransfer(const office::OfficeTransfer& t, const office::OfficeLibrary& library,
@@ -297,50 +315,32 @@ int ReportOfficeTransfer(const office::OfficeTransfer& t, const office::OfficeLi
     return 0;
 }
 
-int RunOfficeCases(const CasesOptions& o, SubCommand sub) {
-    office::OfficeLibrary library;
-    if (!library.Open(o.server)) return Fail(library.LastError());
-    SearchCriteria criteria;
-    std::string error;
-    switch (sub) {
-        case SubCommand::Find:
-            if (!FindCriteria(o, criteria, error)) return Fail(error);
-            [[fallthrough]];
-        case SubCommand::List: {
-            // The office library keeps no deleted cases, so --all lists the same.
-            int printed = 0;
-            if (library.StreamCases(criteria, [&](int n, const CaseRecord& r) { PrintCase(n, r, o.json, printed); }) < 0)
-                return Fail(library.LastError());
-            return printed == 0 ? ErrorExit(1, "cases: 没有找到命例") : 0;
-        }
-        case SubCommand::Export:
-            return ReportOfficeTransfer(office::ExportFileLibrary(library, o.path), library, "已导出", o.path);
-        case SubCommand::Import:
-            return ReportOfficeTransfer(office::ImportFileLibrary(library, o.path, {}, o.allowMissing), library, "已导入",
-                                        o.path);
-    }
-    return 2;
+int RunOfficeTransfer(office::OfficeLibrary& library, const CasesOptions& o, SubCommand sub) {
+    if (sub == SubCommand::Export)
+        return ReportOfficeTransfer(office::ExportFileLibrary(library, o.path), library, "已导出", o.path);
+    return ReportOfficeTransfer(office::ImportFileLibrary(library, o.path, {}, o.allowMissing), library, "已导入", o.path);
 }
 
 int RunCases(const CasesOptions& o, SubCommand sub) {
-    if (!o.server.empty()) return RunOfficeCases(o, sub);
-    const std::optional<std::string> chosen = ChosenProgramFolder(o.folder, "cases");
-    if (!chosen) return 2;
-    const std::string& folder = *chosen;
-    // Reading commands touch nothing, so a library on a read-only disk works.
-    const bool reading = sub != SubCommand::Import;
-    MDataBase store;
-    if (!store.Open(folder, 0, reading ? MDataBase::Access::ReadOnly : MDataBase::Access::ReadWrite))
-        return Fail("无法打开命例库：" + folder);
-
-    if (sub == SubCommand::List || sub == SubCommand::Find) ReportDamage(store);
-    switch (sub) {
-        case SubCommand::List: return RunList(store, o);
-        case SubCommand::Find: return RunFind(store, o);
-        case SubCommand::Export: return RunExport(store, o);
-        case SubCommand::Import: return RunImport(store, folder, o);
+    std::string folder;
+    LibraryResult<std::unique_ptr<CaseLibrary>> opened = Refused(LibraryError::Unopenable);
+    if (!o.server.empty()) {
+        opened = OpenConnection(o.server);
+    } else {
+        const std::optional<std::string> chosen = ChosenProgramFolder(o.folder, "cases");
+        if (!chosen) return 2;
+        folder = *chosen;
+        // Reading commands touch nothing, so a library on a read-only disk works.
+        const bool reading = sub != SubCommand::Import;
+        opened = OpenLibrary(LibraryPlace{}, folder, {}, reading ? MDataBase::Access::ReadOnly : MDataBase::Access::ReadWrite);
     }
-    return 2;
+    if (!opened) return Fail(FailureText(opened.error()));
+    CaseLibrary& library = **opened;
+    if (sub == SubCommand::List || sub == SubCommand::Find) return RunListing(library, o, sub);
+    // Export and import copy whole libraries, as only each kind knows how.
+    if (auto* files = dynamic_cast<FileCaseLibrary*>(&library))
+        return sub == SubCommand::Export ? RunExport(files->Store(), o) : RunImport(files->Store(), folder, o);
+    return RunOfficeTransfer(static_cast<OfficeCaseLibrary&>(library).Office(), o, sub);
 }
 
 CommandRun DefineCases(CLI::App& command) {

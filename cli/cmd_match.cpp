@@ -26,7 +26,7 @@
 
 #include "engine/chart/birth_spec.h"
 #include "engine/places/place_list.h"
-#include "cases/office/office_library.h"
+#include "cases/library/library_place.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/output.h"
@@ -118,15 +118,13 @@ int RunMatch(const MatchOptions& o) {
     if (!ParseSpec(o.spec, 0, placeFile, request.person, error, &placeTaken)) return ErrorExit(2, "--a: " + error);
     if (!placeTaken.empty()) std::fprintf(stderr, "--a: %s\n", placeTaken.c_str());
 
-    office::OfficeLibrary library;
+    // Without --server the ranking reads the program folder's file library.
+    std::unique_ptr<CaseLibrary> library;
     if (!o.server.empty()) {
-        if (!library.Open(o.server)) return ErrorExit(2, "--server: " + library.LastError());
-        request.scanCases = [&library](const SlotVisitor& visit) {
-            return library.StreamCases(SearchCriteria{}, [&](int number, const CaseRecord& record) {
-                visit(number, EncodeCase(record).data());
-            });
-        };
-        request.scanError = [&library] { return library.LastError(); };
+        LibraryResult<std::unique_ptr<CaseLibrary>> opened = OpenConnection(o.server);
+        if (!opened) return ErrorExit(2, "--server: " + FailureText(opened.error()));
+        library = std::move(*opened);
+        request.library = library.get();
     }
 
     const auto ranked = RankShowingProgress(request);

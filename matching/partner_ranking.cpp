@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <tuple>
 
-#include "cases/MDataBase.h"
+#include "cases/library/library_place.h"
 #include "cases/store/case_record.h"
 #include "engine/chart/chart.h"
 #include "engine/zones/abroad_places.h"
@@ -115,8 +117,8 @@ public:
 
 private:
     void Work();
-    std::expected<void, RankingFailure> OpenStore(MDataBase& store);
-    bool ReadStore(const std::function<int(const SlotVisitor&)>& scan, BatchQueue<Batch>& queue);
+    std::expected<std::unique_ptr<CaseLibrary>, RankingFailure> OpenFiles();
+    bool ReadLibrary(CaseLibrary& library, BatchQueue<Batch>& queue);
     void Add(Batch& batch, std::vector<Candidate>& charted, std::vector<Candidate>& failed);
 
     const RankingRequest& request_;
@@ -126,7 +128,7 @@ private:
     ChartData chosen_{};
     std::vector<std::string> categories_;  // the wanted categories as GBK
     bool chosenMale_ = false;
-    bool unreadable_ = false;  // the cases could not be read
+    std::optional<LibraryFailure> unreadable_;  // why the cases could not be read
     BatchQueue<Batch>* queue_ = nullptr;
     std::mutex resultMutex_;
     RankingResult result_;
@@ -159,7 +161,7 @@ void Ranking::Work() {
     }
 }
 
-bool Ranking::ReadStore(const std::function<int(const SlotVisitor&)>& scan, BatchQueue<Batch>& queue) {
+bool Ranking::ReadLibrary(CaseLibrary& library, BatchQueue<Batch>& queue) {
     Batch batch;
     int visited = 0;
     auto flush = [&] {
@@ -169,56 +171,52 @@ bool Ranking::ReadStore(const std::function<int(const SlotVisitor&)>& scan, Batc
         batch.reserve(kBatchPersons);
     };
     batch.reserve(kBatchPersons);
-    int slots = scan([&](int32_t slot, const unsigned char* bytes) {
+    const LibraryResult<StreamTally> tally = library.Stream({}, [&](int number, const CaseRecord& record) {
         if (++visited % kProgressStep == 0) {
             control_.slotsDone = visited;
             if (control_.cancel) return false;
-        }
-        const CaseRecord record = DecodeCase(bytes);
-        if (record.deleted == 1) {
-            ++result_.deleted;
-            return true;
-        }
-        if (record.deleted != 0) {
-            ++result_.damaged;
-            return true;
         }
         if (!InCategories(record.category, categories_)) return true;
         const CasePerson* persons[2] = {&record.a, &record.b};
         for (int side = 0; side < 2; ++side) {
             const CasePerson& p = *persons[side];
             if ((p.male != 0) == chosenMale_) continue;
-            batch.push_back({CandidateOf(p, slot, side, record.category), BirthDataFrom(p, 1)});
+            batch.push_back({CandidateOf(p, number, side, record.category), BirthDataFrom(p, 1)});
             if (batch.size() == kBatchPersons) flush();
         }
         return true;
     });
     flush();
     control_.slotsDone = visited;
-    unreadable_ = slots < 0;
-    // Slots the header counts that no file holds in full.
-    if (!control_.cancel) result_.damaged += std::max(0, slots - visited);
+    if (!tally) {
+        unreadable_ = tally.error();
+        return true;
+    }
+    result_.deleted = tally->deleted;
+    result_.damaged = tally->damaged;
     return !control_.cancel;
 }
 
 // Opened to read only: the ranking never writes, and opening a missing
 // store to write would create it.
-std::expected<void, RankingFailure> Ranking::OpenStore(MDataBase& store) {
+std::expected<std::unique_ptr<CaseLibrary>, RankingFailure> Ranking::OpenFiles() {
     const std::string firstFile = fileutil::Join(request_.programFolder, "dat/bazi0.dat");
     std::error_code ec;
     if (!std::filesystem::exists(firstFile, ec) || std::filesystem::file_size(firstFile, ec) == 0 || ec)
         return std::unexpected(RankingFailure{RankingError::EmptyLibrary, {}});
-    if (!store.Open(request_.programFolder, 0, MDataBase::Access::ReadOnly))
-        return std::unexpected(RankingFailure{RankingError::LibraryUnopenable, firstFile});
-    return {};
+    auto files = OpenLibrary(LibraryPlace{}, request_.programFolder, {}, MDataBase::Access::ReadOnly);
+    if (!files) return std::unexpected(RankingFailure{RankingError::LibraryUnopenable, firstFile});
+    return std::move(*files);
 }
 
 std::expected<RankingResult, RankingFailure> Ranking::Run() {
-    MDataBase store;
-    std::function<int(const SlotVisitor&)> scan = request_.scanCases;
-    if (!scan) {
-        if (auto opened = OpenStore(store); !opened) return std::unexpected(std::move(opened.error()));
-        scan = [&store](const SlotVisitor& visit) { return store.ScanStore(visit); };
+    std::unique_ptr<CaseLibrary> files;
+    CaseLibrary* library = request_.library;
+    if (!library) {
+        auto opened = OpenFiles();
+        if (!opened) return std::unexpected(std::move(opened.error()));
+        files = std::move(*opened);
+        library = files.get();
     }
     settings_ = ChartSettingsFile(request_.programFolder).Read();
     abroadPlaces_ = abroad::AbroadCitiesOfFile(places::PlaceFilePath(request_.programFolder));
@@ -226,7 +224,7 @@ std::expected<RankingResult, RankingFailure> Ranking::Run() {
     if (!chosen) return std::unexpected(RankingFailure{RankingError::ChosenUnchartable, FailureText(chosen.error())});
     chosen_ = chosen->data;
     chosenMale_ = request_.person.male != 0;
-    control_.slotsTotal = store.CaseCount();
+    control_.slotsTotal = library->Count().value_or(0);
     // About one partner per case; a damaged header's count is not trusted further.
     result_.ranked.reserve(static_cast<std::size_t>(std::min(control_.slotsTotal.load(), kMaxReserved)));
 
@@ -236,12 +234,11 @@ std::expected<RankingResult, RankingFailure> Ranking::Run() {
     {
         std::vector<std::jthread> pool;
         for (unsigned i = 0; i < threads; ++i) pool.emplace_back([this] { Work(); });
-        result_.cancelled = !ReadStore(scan, queue);
+        result_.cancelled = !ReadLibrary(*library, queue);
         queue.Close();
     }  // the pool is joined here
     if (unreadable_)
-        return std::unexpected(
-            RankingFailure{RankingError::LibraryUnreadable, request_.scanError ? request_.scanError() : ""});
+        return std::unexpected(RankingFailure{RankingError::LibraryUnreadable, ::FailureText(*unreadable_)});
     result_.cancelled = result_.cancelled || control_.cancel;
     result_.duplicates = DropDuplicates(result_.ranked) + DropDuplicates(result_.unchartable);
     std::sort(result_.ranked.begin(), result_.ranked.end(), [](const Candidate& a, const Candidate& b) {

@@ -17,8 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "cases/store/slot_scan.h"
 #include "engine/symbols/records.h"
+
+class CaseLibrary;
 
 namespace matching {
 
@@ -52,12 +53,9 @@ struct RankingRequest {
     BirthData person{};                   // the chosen person
     std::vector<std::string> categories;  // only these (UTF-8); empty: all
     unsigned threads = 0;                 // 0: one per core
-    // When set, the cases come from here instead of the case store of the
-    // program folder (an office library on a server): every case with its
-    // number and 1256 bytes, in number order. Returns how many it visited,
-    // −1 when the cases could not be read (the message in scanError).
-    std::function<int(const SlotVisitor&)> scanCases;
-    std::function<std::string()> scanError;
+    // The library whose cases are ranked, of either kind; when none is
+    // given, the file library of the program folder, opened to read only.
+    CaseLibrary* library = nullptr;
 };
 
 // Shared with a window or a terminal while the ranking runs: progress to

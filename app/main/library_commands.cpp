@@ -107,7 +107,8 @@ void TFrmMain::ReloadAfterLibraryChange(const QString& notice, const std::string
     // Nothing on screen belongs to the new library.
     LeaveSavedCase();
     ForgetDeleted();
-    store_.Open(programFolder_, 0);
+    if (const StoreResult<void> opened = store_.Open(programFolder_, 0); !opened)
+        ShowLibraryFailure(this, {LibraryError::Unopenable, programFolder_});
     // The file library open on it starts anew on the new files.
     if (dynamic_cast<FileCaseLibrary*>(library_.get())) {
         std::unique_ptr<CaseLibrary> reopened = OpenFileLibrary();

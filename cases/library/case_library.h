@@ -18,6 +18,10 @@
 #include "cases/search_criteria.h"
 #include "cases/store/case_record.h"
 
+// What TakeChangedCases hands on alone when the whole library may have
+// changed (an import, notices missed while the connection was down).
+inline constexpr int kWholeLibraryChanged = -1;
+
 // A case as opened for viewing and saving over.
 struct OpenedCase {
     CaseRecord record;
@@ -101,6 +105,18 @@ public:
     // A socket that becomes readable when another desk changed the library
     // (a window watches it); −1 when there is none (the file library).
     virtual int ChangeSocket() = 0;
-    // The numbers other desks changed since the last call, without waiting.
+    // The numbers of the cases other desks changed (added, saved over,
+    // deleted, moved, put back) since the last call, without waiting; just
+    // {kWholeLibraryChanged} when the whole library may have changed. The
+    // socket may change after this call or a failed operation: a watcher
+    // asks for it again.
     virtual std::vector<int> TakeChangedCases() = 0;
 };
+
+// The live cases of the list as "撤销删除" keeps them before a delete, each
+// with its report (none when it has none); numbers that hold no case are
+// passed over. Fails when a case cannot be read.
+LibraryResult<DeletedGroup> KeepForUndo(CaseLibrary& library, const std::vector<int>& numbers);
+
+// The numbers of a kept group, in its order.
+std::vector<int> NumbersOf(const DeletedGroup& group);

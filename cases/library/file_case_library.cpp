@@ -95,20 +95,11 @@ LibraryResult<int> FileCaseLibrary::Overwrite(int number, const CaseRecord& reco
 }
 
 LibraryResult<DeletedGroup> FileCaseLibrary::Delete(const std::vector<int>& numbers) {
-    DeletedGroup group;
-    std::vector<int> live;
-    for (const int number : numbers) {
-        LibraryResult<OpenedCase> opened = Read(number);
-        if (!opened) continue;
-        DeletedCase kept{number, opened->record, std::nullopt};
-        if (fileutil::KindAt(store_.ReportFile(number)) == fileutil::FileKind::Regular)
-            kept.report = std::move(opened->report);
-        group.push_back(std::move(kept));
-        live.push_back(number);
-    }
-    if (const StoreResult<void> deleted = store_.DeleteCases(live); !deleted)
+    LibraryResult<DeletedGroup> group = KeepForUndo(*this, numbers);
+    if (!group) return group;
+    if (const StoreResult<void> deleted = store_.DeleteCases(NumbersOf(*group)); !deleted)
         return std::unexpected(FromStore(deleted.error()));
-    for (const DeletedCase& d : group)
+    for (const DeletedCase& d : *group)
         if (d.report) filecopy::RemoveFile(store_.ReportFile(d.number));
     return group;
 }

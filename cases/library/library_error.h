@@ -16,11 +16,13 @@ enum class LibraryError {
     Missing,           // no live case has this number (another desk may have deleted it)
     ChangedElsewhere,  // another desk changed the case since it was read
     Unopenable,        // the folder's library could not be opened or created; detail: the folder
-    Unreachable,       // the server could not be reached; detail: the server's words
-    LoginRefused,      // the server refused the user or the password; detail: its words
+    // The office library words these itself; detail: its whole message,
+    // the server's words in it.
+    Unreachable,       // the server could not be reached
+    LoginRefused,      // the server refused the user or the password
     PasswordNeeded,    // the server asks for a password that neither ~/.pgpass nor the caller gave
-    SchemaRefused,     // the database holds no library this program may use; detail: why
-    Lost,              // the server failed during the work; detail: the whole message
+    SchemaRefused,     // the database holds no library this program or this role may use
+    Lost,              // the connection broke or the server refused the work; the next call reconnects
     NotGbk,            // a text the settings file cannot hold in GBK; detail: the text
 };
 

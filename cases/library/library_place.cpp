@@ -30,30 +30,6 @@ bool Storable(const std::string& text) {
     return text.find_first_of("\r\n") == std::string::npos && gbk::ToUtf8(gbk::FromUtf8(text)) == text;
 }
 
-// libpq's own words, without the line end it adds.
-std::string ServerWords(const PGconn* connection) {
-    std::string words = PQerrorMessage(connection);
-    while (!words.empty() && (words.back() == '\n' || words.back() == ' ')) words.pop_back();
-    return words;
-}
-
-// Tries the login once, to tell a missing or refused password and an
-// unreachable server apart before the office library connects.
-LibraryResult<void> TryLogin(const std::string& connection, const std::string& password) {
-    PGconn* tried = PQconnectdb(connection.c_str());
-    LibraryResult<void> result;
-    if (PQstatus(tried) != CONNECTION_OK) {
-        if (PQconnectionNeedsPassword(tried) && password.empty())
-            result = Refused(LibraryError::PasswordNeeded);
-        else if (PQconnectionUsedPassword(tried))
-            result = Refused(LibraryError::LoginRefused, ServerWords(tried));
-        else
-            result = Refused(LibraryError::Unreachable, ServerWords(tried));
-    }
-    PQfinish(tried);
-    return result;
-}
-
 }  // namespace
 
 LibraryPlace ReadLibraryPlace(const IniFile& settings) {
@@ -92,23 +68,63 @@ std::string ConnectionString(const LibraryPlace& place, const std::string& passw
     return keywords;
 }
 
+LibraryResult<LibraryPlace> PlaceOfConnection(const std::string& connection, std::string& password) {
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(connection.c_str(), &error);
+    if (!options) {
+        std::string words = error ? error : "";
+        PQfreemem(error);
+        while (!words.empty() && words.back() == '\n') words.pop_back();
+        return Refused(LibraryError::Unopenable, connection + "（" + words + "）");
+    }
+    LibraryPlace place;
+    place.kind = LibraryKind::Office;
+    password.clear();
+    std::string wrong;
+    for (const PQconninfoOption* o = options; o->keyword; ++o) {
+        if (!o->val) continue;
+        const std::string key = o->keyword, value = o->val;
+        if (key == "host")
+            place.host = value;
+        else if (key == "port" && !value.empty() && value.find_first_not_of("0123456789") == std::string::npos &&
+                 value.size() <= 5)
+            place.port = std::stoi(value);
+        else if (key == "dbname")
+            place.database = value;
+        else if (key == "user")
+            place.user = value;
+        else if (key == "password")
+            password = value;
+        else if (key == "sslmode" && (value == SslKey(SslMode::Prefer) || value == SslKey(SslMode::VerifyFull)))
+            place.sslmode = value == SslKey(SslMode::VerifyFull) ? SslMode::VerifyFull : SslMode::Prefer;
+        else if (wrong.empty())
+            wrong = key + "=" + value;
+    }
+    PQconninfoFree(options);
+    if (!wrong.empty()) return Refused(LibraryError::Unopenable, connection + "（不支持的参数 " + wrong + "）");
+    return place;
+}
+
 std::string PlaceName(const LibraryPlace& place) {
     if (place.kind == LibraryKind::Local) return "本机命例库";
     return "办公室服务器 " + place.host + "/" + place.database;
 }
 
 LibraryResult<std::unique_ptr<CaseLibrary>> OpenLibrary(const LibraryPlace& place, const std::string& programFolder,
-                                                        const std::string& password) {
+                                                        const std::string& password, MDataBase::Access access) {
     if (place.kind == LibraryKind::Local) {
-        LibraryResult<std::unique_ptr<FileCaseLibrary>> files = FileCaseLibrary::Open(programFolder);
+        LibraryResult<std::unique_ptr<FileCaseLibrary>> files = FileCaseLibrary::Open(programFolder, access);
         if (!files) return std::unexpected(std::move(files.error()));
         return std::unique_ptr<CaseLibrary>(std::move(*files));
     }
-    const std::string connection = ConnectionString(place, password);
-    if (LibraryResult<void> login = TryLogin(connection, password); !login)
-        return std::unexpected(std::move(login.error()));
     auto office = std::make_unique<office::OfficeLibrary>();
-    // The login worked a moment ago: what fails now is the schema.
-    if (!office->Open(connection)) return Refused(LibraryError::SchemaRefused, office->LastError());
+    if (!office->Open(ConnectionString(place, password))) return std::unexpected(OfficeCaseLibrary::FailureOf(*office));
     return std::unique_ptr<CaseLibrary>(std::make_unique<OfficeCaseLibrary>(std::move(office), PlaceName(place)));
+}
+
+LibraryResult<std::unique_ptr<CaseLibrary>> OpenConnection(const std::string& connection) {
+    std::string password;
+    const LibraryResult<LibraryPlace> place = PlaceOfConnection(connection, password);
+    if (!place) return std::unexpected(place.error());
+    return OpenLibrary(*place, {}, password);
 }

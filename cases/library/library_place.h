@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "cases/MDataBase.h"
 #include "cases/library/case_library.h"
 
 class IniFile;
@@ -40,6 +41,14 @@ LibraryResult<void> WriteLibraryPlace(IniFile& settings, const LibraryPlace& pla
 // value quoted; the password, when given, is added here and nowhere kept.
 std::string ConnectionString(const LibraryPlace& place, const std::string& password = {});
 
+// The office place a libpq connection URI ("postgresql://…") or keyword
+// string ("host=… dbname=…") names, as the command line's --server gives
+// it, and the password it holds (empty when none). Unopenable, naming what
+// is wrong, for a string libpq cannot read, a parameter other than host,
+// port, dbname, user, password and sslmode, or an sslmode other than
+// prefer and verify-full.
+LibraryResult<LibraryPlace> PlaceOfConnection(const std::string& connection, std::string& password);
+
 // What the title bar and the case tree's root call the place.
 std::string PlaceName(const LibraryPlace& place);
 
@@ -47,5 +56,10 @@ std::string PlaceName(const LibraryPlace& place);
 // is chosen. The file library lies under the program folder. A server that
 // asks for a password that neither ~/.pgpass nor `password` gives says
 // PasswordNeeded; a refused login LoginRefused; no server Unreachable.
+// ReadOnly opens a file library without touching it (the office library
+// knows no such mode).
 LibraryResult<std::unique_ptr<CaseLibrary>> OpenLibrary(const LibraryPlace& place, const std::string& programFolder,
-                                                        const std::string& password = {});
+                                                        const std::string& password = {},
+                                                        MDataBase::Access access = MDataBase::Access::ReadWrite);
+// The office library that a connection string names (PlaceOfConnection).
+LibraryResult<std::unique_ptr<CaseLibrary>> OpenConnection(const std::string& connection);

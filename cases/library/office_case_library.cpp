@@ -1,14 +1,26 @@
 #include "cases/library/office_case_library.h"
 
-#include <pqxx/transaction_base>
-
-#include "cases/office/case_row.h"
-#include "engine/base/gbk_codec.h"
-
 using office::Outcome;
 
 OfficeCaseLibrary::OfficeCaseLibrary(std::unique_ptr<office::OfficeLibrary> library, std::string name)
     : library_(std::move(library)), name_(std::move(name)) {}
+
+static_assert(kWholeLibraryChanged == office::kEveryCase);
+
+LibraryFailure OfficeCaseLibrary::FailureOf(const office::OfficeLibrary& library) {
+    const std::string& words = library.LastError();
+    switch (library.LastFailure()) {
+        case office::Failure::Unreachable: return {LibraryError::Unreachable, words};
+        case office::Failure::LoginRefused: return {LibraryError::LoginRefused, words};
+        case office::Failure::PasswordNeeded: return {LibraryError::PasswordNeeded, words};
+        case office::Failure::SchemaRefused: return {LibraryError::SchemaRefused, words};
+        case office::Failure::None:
+        case office::Failure::Lost:
+        case office::Failure::InDoubt:
+        case office::Failure::Server: break;
+    }
+    return {LibraryError::Lost, words};
+}
 
 std::unexpected<LibraryFailure> OfficeCaseLibrary::Failure(Outcome outcome) const {
     switch (outcome) {
@@ -17,7 +29,7 @@ std::unexpected<LibraryFailure> OfficeCaseLibrary::Failure(Outcome outcome) cons
         case Outcome::Done:
         case Outcome::Failed: break;
     }
-    return Refused(LibraryError::Lost, library_->LastError());
+    return std::unexpected(FailureOf(*library_));
 }
 
 LibraryResult<int> OfficeCaseLibrary::Count() {
@@ -49,50 +61,24 @@ LibraryResult<int> OfficeCaseLibrary::Overwrite(int number, const CaseRecord& re
 }
 
 LibraryResult<DeletedGroup> OfficeCaseLibrary::Delete(const std::vector<int>& numbers) {
-    DeletedGroup group;
-    std::vector<int> found;
-    for (const int number : numbers) {
-        LibraryResult<OpenedCase> opened = Read(number);
-        if (!opened && opened.error().error == LibraryError::Missing) continue;  // gone already
-        if (!opened) return std::unexpected(std::move(opened.error()));
-        group.push_back({number, opened->record, std::move(opened->report)});
-        found.push_back(number);
-    }
-    if (const Outcome deleted = library_->DeleteCases(found); deleted != Outcome::Done) return Failure(deleted);
+    LibraryResult<DeletedGroup> group = KeepForUndo(*this, numbers);
+    if (!group) return group;
+    if (const Outcome deleted = library_->DeleteCases(NumbersOf(*group)); deleted != Outcome::Done)
+        return Failure(deleted);
     return group;
 }
 
 LibraryResult<std::vector<RestoredCase>> OfficeCaseLibrary::Restore(const DeletedGroup& group) {
-    // Under its old number where no case holds it (another desk may have
-    // brought it back already), in one transaction.
-    const std::string sql = "INSERT INTO marivo.cases (number, " + office::CaseColumns() + ", report) VALUES ($1, " +
-                            office::Placeholders(2, office::CaseColumnCount() + 1) +
-                            ") ON CONFLICT (number) DO NOTHING RETURNING number";
-    std::vector<RestoredCase> restored;
-    std::vector<const DeletedCase*> taken;
-    const bool ran = library_->Transact([&](pqxx::transaction_base& tx) {
-        restored.clear();
-        taken.clear();
-        for (const DeletedCase& d : group) {
-            std::vector<std::string> values{std::to_string(d.number)};
-            for (std::string& value : office::CaseValues(d.record)) values.push_back(std::move(value));
-            values.push_back(gbk::ToUtf8(d.report.value_or("")));
-            if (tx.exec_params(sql, pqxx::prepare::make_dynamic_params(values)).empty())
-                taken.push_back(&d);
-            else
-                restored.push_back({d.number, d.record});
-        }
-        return true;
-    });
-    if (!ran) return Failure();
-    for (const DeletedCase* d : taken) {
-        RestoredCase back{d->number, d->record};
-        LibraryResult<int> added = Add(back.record, d->report.value_or(""));
-        if (!added) return std::unexpected(std::move(added.error()));
-        back.number = *added;
-        restored.push_back(back);
+    std::vector<office::KeptCase> kept;
+    for (const DeletedCase& d : group) kept.push_back({d.number, d.record, d.report.value_or("")});
+    if (const Outcome restored = library_->RestoreCases(kept); restored != Outcome::Done) return Failure(restored);
+    std::vector<RestoredCase> back;
+    for (const office::KeptCase& k : kept) {
+        RestoredCase r{k.number, k.record};
+        r.record.number = k.number;
+        back.push_back(r);
     }
-    return restored;
+    return back;
 }
 
 LibraryResult<void> OfficeCaseLibrary::SetCategory(const std::vector<int>& numbers, const std::string& category) {

@@ -1,7 +1,7 @@
 // The office library as a CaseLibrary: office::OfficeLibrary on a
-// PostgreSQL server, its outcomes told as LibraryFailure. The office
-// library deletes rows, so "撤销删除" inserts the kept cases again under
-// their old numbers, which the server never hands out twice.
+// PostgreSQL server, its outcomes and failures told as LibraryFailure. The
+// office library deletes rows, so "撤销删除" inserts the kept cases again
+// under their old numbers, which the server never hands out twice.
 #pragma once
 
 #include <memory>
@@ -18,6 +18,9 @@ public:
     // The library beneath, for import from and export to a file library.
     office::OfficeLibrary& Office() { return *library_; }
 
+    // The failure an office library noted, as the library's.
+    static LibraryFailure FailureOf(const office::OfficeLibrary& library);
+
     std::string Name() const override { return name_; }
     LibraryResult<int> Count() override;
     LibraryResult<OpenedCase> Read(int number) override;
@@ -33,8 +36,8 @@ public:
     LibraryResult<StreamTally> Stream(const SearchCriteria& criteria, const LibraryVisitor& each) override;
     LibraryResult<std::vector<std::string>> Categories() override;
     LibraryResult<void> RewriteCategories(const std::vector<std::string>& names) override;
-    int ChangeSocket() override { return -1; }
-    std::vector<int> TakeChangedCases() override { return {}; }
+    int ChangeSocket() override { return library_->ChangeSocket(); }
+    std::vector<int> TakeChangedCases() override { return library_->TakeChangedCases(); }
 
 private:
     // The failure the office library noted, or the outcome that is no success.

@@ -3,7 +3,9 @@
 // of the test server, opened through OpenLibrary as the program opens them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <poll.h>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -202,6 +204,36 @@ TEST_P(CaseLibraryTest, FindListAndStreamHandTheSameCases) {
     ASSERT_TRUE(tally);
     EXPECT_EQ(streamed, (std::vector<std::string>{"甲一", "乙", "甲二", "丙", "甲四"}));
     EXPECT_EQ(tally->handed, 5);
+}
+
+// Whether the socket becomes readable within five seconds.
+bool Readable(int socket) {
+    pollfd watched{socket, POLLIN, 0};
+    return ::poll(&watched, 1, 5000) == 1;
+}
+
+TEST_P(CaseLibraryTest, OtherDesksChangesAreHandedOnWhereDesksShareTheLibrary) {
+    std::unique_ptr<CaseLibrary> other = Open();
+    const int mine = Add("我的");
+    CaseRecord theirs = MakeCase("他的");
+    const int added = other->Add(theirs, "").value();
+    ASSERT_TRUE(other->Delete({mine}));
+    if (!GetParam().versions) {
+        EXPECT_EQ(library_->ChangeSocket(), -1);
+        EXPECT_TRUE(library_->TakeChangedCases().empty());
+        return;
+    }
+    ASSERT_GE(library_->ChangeSocket(), 0);
+    ASSERT_TRUE(Readable(library_->ChangeSocket()));
+    std::vector<int> changed;
+    for (int tries = 0; tries < 50 && changed.size() < 2; ++tries) {
+        for (int n : library_->TakeChangedCases()) changed.push_back(n);
+        if (changed.size() < 2) Readable(library_->ChangeSocket());
+    }
+    std::ranges::sort(changed);
+    EXPECT_EQ(changed, (std::vector<int>{mine, added}));
+    // Its own changes are no news to the other desk; this desk's case is.
+    EXPECT_EQ(std::ranges::count(other->TakeChangedCases(), added), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, CaseLibraryTest,

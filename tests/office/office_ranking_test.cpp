@@ -1,6 +1,7 @@
 // 择偶排行 over an office library ranks as over the same file library.
 #include <gtest/gtest.h>
 
+#include "cases/library/library_place.h"
 #include "cases/office/office_transfer.h"
 #include "matching/partner_ranking.h"
 #include "matching/ranking_view.h"
@@ -42,9 +43,9 @@ TEST_F(OfficeTest, RankingOverTheServerEqualsTheFileLibrarys) {
     request.programFolder = program;
     request.person = fixture::Chosen();
     const auto byFiles = RankPartners(request);
-    request.scanCases = [&](const SlotVisitor& visit) {
-        return library_.StreamCases(SearchCriteria{}, [&](int n, const CaseRecord& r) { visit(n, EncodeCase(r).data()); });
-    };
+    auto office = OpenConnection(db_.Uri());
+    ASSERT_TRUE(office) << FailureText(office.error());
+    request.library = office->get();
     const auto server = RankPartners(request);
     ASSERT_TRUE(byFiles.has_value() && server.has_value()) << (server ? "" : FailureText(server.error()));
     const RankingResult &fromFiles = *byFiles, &fromServer = *server;
@@ -64,12 +65,15 @@ TEST(OfficeRanking, LostServerIsTheRankingsError) {
     request.person = fixture::Chosen();
     TempFolder folder;
     request.programFolder = folder.Path("prog");
-    request.scanCases = [](const SlotVisitor&) { return -1; };
-    request.scanError = [] { return std::string("无法连接命例库服务器：断了"); };
+    PrivateServer server;
+    auto office = OpenConnection(Uri(server.Folder(), "postgres"));
+    ASSERT_TRUE(office) << FailureText(office.error());
+    request.library = office->get();
+    ASSERT_TRUE(server.Halt());
     const auto result = RankPartners(request);
     ASSERT_FALSE(result.has_value());
     EXPECT_EQ(result.error().error, RankingError::LibraryUnreadable);
-    EXPECT_EQ(FailureText(result.error()), "无法连接命例库服务器：断了");
+    EXPECT_NE(FailureText(result.error()).find("命例库服务器"), std::string::npos) << FailureText(result.error());
 }
 
 }  // namespace
