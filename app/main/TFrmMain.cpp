@@ -344,8 +344,8 @@ void TFrmMain::BtnPaiClick() {
         return;
     }
     // Only a couple that could be computed is the case on screen.
-    currentCase.a = CasePersonFrom(inputA);
-    currentCase.b = CasePersonFrom(inputB);
+    currentCase.a = inputA;
+    currentCase.b = inputB;
     ShowEngineResult();
     engine_->LastPillars(lastPillars);
     chartReady = true;

@@ -34,16 +34,17 @@ std::string Number(float value) {
     return text;
 }
 
-void AddPerson(const CasePerson& p, std::vector<std::string>& values) {
+void AddPerson(const BirthData& p, std::vector<std::string>& values) {
     values.insert(values.end(), {gbk::ReadField(p.name), Number(p.year), Number(p.month), Number(p.day),
                                  Number(p.hour), Number(p.minute), Number(p.lunar), Number(p.leap),
                                  Number(p.male), Number(p.province), Number(p.city), Number(p.longitude),
                                  Number(p.latitude), gbk::ReadField(p.place)});
 }
 
-CasePerson PersonFromRow(const pqxx::row& row, int k) {
-    CasePerson p{};
-    gbk::WriteField(p.name, row[k].c_str());
+BirthData PersonFromRow(const pqxx::row& row, int k, int person) {
+    BirthData p{};
+    p.person = static_cast<uint8_t>(person);
+    gbk::WriteField(p.name, caselayout::kNameSize, row[k].c_str());  // as a case file keeps it
     p.year = row[k + 1].as<int16_t>();
     p.month = row[k + 2].as<int16_t>();
     p.day = row[k + 3].as<int16_t>();
@@ -95,7 +96,7 @@ std::vector<std::string> CaseValues(const CaseRecord& record) {
     std::vector<std::string> values{gbk::ReadField(record.category), gbk::ReadField(record.note)};
     AddPerson(record.a, values);
     AddPerson(record.b, values);
-    for (const CasePerson* p : {&record.a, &record.b})
+    for (const BirthData* p : {&record.a, &record.b})
         values.push_back(SearchName({p->name, strnlen(p->name, sizeof p->name)}));
     return values;
 }
@@ -105,8 +106,8 @@ CaseRecord CaseFromRow(const pqxx::row& row, int first) {
     std::memset(&record, 0, sizeof record);
     gbk::WriteField(record.category, row[first].c_str());
     gbk::WriteField(record.note, row[first + 1].c_str());
-    record.a = PersonFromRow(row, first + 2);
-    record.b = PersonFromRow(row, first + 2 + kPersonColumnCount);
+    record.a = PersonFromRow(row, first + 2, 0);
+    record.b = PersonFromRow(row, first + 2 + kPersonColumnCount, 1);
     return record;
 }
 

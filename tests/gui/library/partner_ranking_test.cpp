@@ -137,7 +137,7 @@ private slots:
             const Candidate& chosen = *std::ranges::find_if(dialog->Result().ranked, [&](const Candidate& c) {
                 return c.number == dialog->ChosenNumber() && c.side == dialog->ChosenSide();
             });
-            QCOMPARE(Get<QLineEdit>(&window, "Edtname2")->text(), QString::fromStdString(NameText(chosen)));
+            QCOMPARE(Get<QLineEdit>(&window, "Edtname2")->text(), QString::fromStdString(NameText(chosen.birth)));
             QCOMPARE(window.Engine()->MarriageIndex(), chosen.index);
         }
         // Its columns are as wide as their contents: the last takes no spare width.
