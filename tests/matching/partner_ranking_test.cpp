@@ -74,6 +74,12 @@ TEST_F(PartnerRankingTest, EveryIndexIsTheFullReportsIndex) {
             ++listed;
         }
         for (const Candidate& c : r.unchartable) EXPECT_EQ(full[std::make_pair(c.number, int(c.side))], -1) << c.number;
+        // Each carries the person as the case holds them.
+        for (const auto* list : {&r.ranked, &r.unchartable})
+            for (const Candidate& c : *list) {
+                const CaseRecord stored = fixture::CaseOf(c.number);
+                EXPECT_EQ(c.birth, c.side == 0 ? stored.a : stored.b) << c.number << " " << int(c.side);
+            }
         listed += r.unchartable.size();
         // Everyone but the second copy of the woman stored twice.
         EXPECT_EQ(listed + (male ? 1 : 0), full.size());
