@@ -25,7 +25,7 @@
 // it was), so two persons are equal when their texts and numbers are.
 struct BirthData {
     uint8_t person;      // 0 = 甲命, 1 = 乙命: the couple's slot the person is entered in
-    char name[13];       // at most 12 bytes (the input box takes 10, a case file keeps 11)
+    char name[13];       // at most 12 bytes; the input boxes take 10, a case file 11 and the NUL
     int16_t year;        // astronomical, −849..2100
     int16_t month;       // lunar month number when `lunar` is set
     int16_t day;
