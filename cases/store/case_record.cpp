@@ -9,8 +9,10 @@ namespace {
 
 using caselayout::PersonFields;
 
-// The name field takes 12 bytes, its NUL included: a name the input holds
-// whole in 12 bytes is cut on a character boundary, as the input boxes cut.
+// The name field takes 12 bytes, its NUL included. A name of 12 bytes (a
+// birth input holds one; the input boxes take 10) is cut on a character
+// boundary so that its NUL fits; a shorter one goes with whatever follows
+// its NUL, as read.
 void EncodeName(const char (&name)[sizeof BirthData::name], unsigned char* out) {
     char* field = reinterpret_cast<char*>(out);
     if (std::memchr(name, '\0', caselayout::kNameSize))
