@@ -122,27 +122,22 @@ private:
 
 void Ranking::Work() {
     const bool bonus = settings_.indexBonus;
-    std::vector<Candidate> charted, failed;
     Batch batch;
     while (queue_->Pop(batch)) {
         if (control_.cancel) continue;  // drain the queue, so that the reader never waits in vain
-        charted.clear();
-        failed.clear();
         for (Candidate& c : batch) {
             const auto chart = BuildChart(c.birth, settings_, abroadPlaces_);
-            if (!chart) {
-                failed.push_back(c);
-                continue;
-            }
+            if (!chart) continue;
             c.charted = true;
             c.index = couple::MarriageIndex(chosen_, chosenMale_, chart->data, c.birth.male != 0, bonus);
             c.facts = FactsOf(chosen_, chosenMale_, chart->data, c.birth.male != 0);
-            charted.push_back(c);
         }
+        // The lists are put in order at the end: the order within a batch does not count.
+        const auto failed = std::partition(batch.begin(), batch.end(), [](const Candidate& c) { return c.charted; });
         std::lock_guard lock(resultMutex_);
-        result_.ranked.insert(result_.ranked.end(), charted.begin(), charted.end());
-        result_.unchartable.insert(result_.unchartable.end(), failed.begin(), failed.end());
-        result_.compared += static_cast<int>(charted.size());
+        result_.ranked.insert(result_.ranked.end(), batch.begin(), failed);
+        result_.unchartable.insert(result_.unchartable.end(), failed, batch.end());
+        result_.compared += static_cast<int>(failed - batch.begin());
     }
 }
 
