@@ -60,6 +60,8 @@ private slots:
         fixture::WriteLibrary(folder.Folder(), kSettings);
         TFrmZeOu dialog(folder.Folder(), fixture::Chosen());
         dialog.show();
+        QCOMPARE(Get<QLabel>(&dialog, "LblPerson")->text(),
+                 QStringLiteral("为 \u2068求偶者\u2069（男，1984-03-15 09:40）在案例库中排行异性配偶"));  // the name isolated
         QVERIFY(Rank(dialog));
         QTableWidget* grid = Get<QTableWidget>(&dialog, "GrdRank");
 
