@@ -1,15 +1,24 @@
 #include "cases/office/office_library.h"
 
-#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
 
 #include <pqxx/connection>
 #include <pqxx/except>
+#include <pqxx/notification>
 #include <pqxx/prepared_statement>
 #include <pqxx/result>
+#include <pqxx/stream_from>
 #include <pqxx/transaction>
 
 #include "cases/office/case_row.h"
+#include "cases/office/copy_text.h"
 #include "cases/office/office_schema.h"
+#include "cases/office/search_narrowing.h"
 #include "engine/base/gbk_codec.h"
 
 namespace office {
@@ -27,77 +36,105 @@ std::string NumberArray(const std::vector<int>& numbers) {
     return out + "}";
 }
 
-// "column = $n" for a whole match, "strpos(column, $n) > 0" for contains.
-std::string TextTest(const std::string& column, uint8_t mode, const std::string& placeholder) {
-    return mode == 2 ? column + " = " + placeholder : "strpos(" + column + ", " + placeholder + ") > 0";
+// The first column of each row, as case numbers.
+std::vector<int> Numbers(const pqxx::result& rows) {
+    std::vector<int> numbers;
+    for (const auto& row : rows) numbers.push_back(row[0].as<int>());
+    return numbers;
 }
 
-// The conditions the database can test itself, narrowing what it sends;
-// CaseSearch then tests every condition on what arrives. As there, the
-// category is the case's, the other conditions a person's: 甲命 or 乙命
-// must pass all of them.
-std::string Narrowing(const SearchCriteria& c, std::vector<std::string>& params) {
-    auto add = [&](std::string value) {
-        params.push_back(std::move(value));
-        return "$" + std::to_string(params.size());
-    };
-    std::string where;
-    if (c.categoryMode) where += " AND " + TextTest("category", c.categoryMode, add(gbk::ReadField(c.category)));
-    const std::string name = c.nameMode ? add(SearchName({c.name, strnlen(c.name, sizeof c.name)})) : "";
-    const std::string sex = c.sexOn ? add(std::to_string(c.sex)) : "";
-    const std::string from = c.yearsOn ? add(std::to_string(c.yearFrom)) : "";
-    const std::string to = c.yearsOn ? add(std::to_string(c.yearTo)) : "";
-    const std::string province = c.province != -1 ? add(std::to_string(c.province)) : "";
-    auto person = [&](const std::string& side) {
-        std::string test = "TRUE";
-        if (c.nameMode) test += " AND " + TextTest(side + "search_name", c.nameMode, name);
-        if (c.sexOn) test += " AND " + side + "male = " + sex;
-        if (c.yearsOn) test += " AND " + side + "year BETWEEN " + from + " AND " + to;
-        if (c.province != -1) test += " AND " + side + "province = " + province;
-        return "(" + test + ")";
-    };
-    if (c.nameMode || c.sexOn || c.yearsOn || c.province != -1) where += " AND (" + person("a_") + " OR " + person("b_") + ")";
-    return where;
+// Whether the server closed the connection: nothing left to read on the
+// socket but its end.
+bool PeerClosed(int socket) {
+    pollfd watched{socket, POLLIN, 0};
+    char byte;
+    return poll(&watched, 1, 0) == 1 && recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
 }
 
-constexpr int kStreamBlock = 2000;
+constexpr int kStreamBlock = 5000;
 
 }  // namespace
 
-OfficeLibrary::OfficeLibrary() = default;
-OfficeLibrary::~OfficeLibrary() = default;
+// Collects the numbers of the notices other desks send; the server hands
+// a connection its own notices too, told apart by the sender's process.
+class OfficeLibrary::ChangeListener : public pqxx::notification_receiver {
+public:
+    ChangeListener(pqxx::connection& connection, std::vector<int>& changed)
+        : notification_receiver(connection, kChangeChannel), changed_(changed) {}
 
-bool OfficeLibrary::Failed(const std::string& message) {
+    void operator()(const std::string& payload, int sender) override {
+        if (sender != conn().backendpid()) ReadNotice(payload, changed_);
+    }
+
+private:
+    std::vector<int>& changed_;
+};
+
+OfficeLibrary::OfficeLibrary() = default;
+OfficeLibrary::~OfficeLibrary() { Disconnect(); }
+
+void OfficeLibrary::Connect() {
+    auto connection = std::make_unique<pqxx::connection>(uri_);
+    // Listening starts with the connection: a notice sent before is lost,
+    // so a reconnection counts as a change of everything.
+    listener_ = std::make_unique<ChangeListener>(*connection, changed_);
+    connection_ = std::move(connection);
+    if (connectedBefore_) changed_.push_back(kEveryCase);
+    connectedBefore_ = true;
+}
+
+void OfficeLibrary::Disconnect() {
+    listener_.reset();
+    connection_.reset();
+}
+
+bool OfficeLibrary::Failed(Failure kind, const std::string& message) {
+    failure_ = kind;
     error_ = message;
     return false;
 }
 
 template <class Work>
 bool OfficeLibrary::Run(Work&& work) {
+    bool connecting = false;
     try {
-        if (!connection_ || !connection_->is_open()) connection_ = std::make_unique<pqxx::connection>(uri_);
+        if (!connection_ || !connection_->is_open()) {
+            connecting = true;
+            Disconnect();
+            Connect();
+            connecting = false;
+        }
         work(*connection_);
         error_.clear();
+        failure_ = Failure::None;
         return true;
     } catch (const pqxx::in_doubt_error&) {
-        return Failed("与命例库服务器的连接在提交时中断，无法确认是否已保存：请重新打开此命例查看");
+        return Failed(Failure::InDoubt, "与命例库服务器的连接在提交时中断，无法确认是否已保存：请重新打开此命例查看");
     } catch (const pqxx::broken_connection& e) {
-        connection_.reset();
-        return Failed(std::string("无法连接命例库服务器：") + e.what());
+        Disconnect();
+        // Only a first connection asks why (a second try of a few seconds):
+        // a login that worked once is not refused later but unreachable.
+        const Failure kind = !connecting ? Failure::Lost : opening_ ? ConnectFailure(uri_) : Failure::Unreachable;
+        return Failed(kind, std::string("无法连接命例库服务器：") + e.what());
     } catch (const std::exception& e) {
-        if (connection_ && !connection_->is_open()) connection_.reset();
-        return Failed(std::string("命例库服务器出错：") + e.what());
+        if (connection_ && !connection_->is_open()) Disconnect();
+        return Failed(Failure::Server, std::string("命例库服务器出错：") + e.what());
     }
 }
 
 bool OfficeLibrary::Open(const std::string& connection) {
     uri_ = connection;
-    connection_.reset();
+    Disconnect();
+    changed_.clear();
+    connectedBefore_ = false;
     std::string refused;
-    if (!Run([&](pqxx::connection& c) { refused = PrepareSchema(c); })) return false;
+    opening_ = true;
+    const bool ran = Run([&](pqxx::connection& c) { refused = PrepareSchema(c); });
+    opening_ = false;
+    if (!ran) return false;
     if (!refused.empty()) {
-        connection_.reset();
-        return Failed(refused);
+        Disconnect();
+        return Failed(Failure::SchemaRefused, refused);
     }
     return true;
 }
@@ -122,6 +159,7 @@ int OfficeLibrary::AddCase(CaseRecord& record, const std::string& report) {
     const bool stored = Run([&](pqxx::connection& c) {
         pqxx::work tx(c);
         number = tx.exec_params1(sql, pqxx::prepare::make_dynamic_params(values))[0].as<int>();
+        NotifyChanged(tx, {number});
         tx.commit();
     });
     if (!stored) return -1;
@@ -177,6 +215,7 @@ Outcome OfficeLibrary::OverwriteCase(int number, const CaseRecord& record, const
             outcome = exists ? Outcome::ChangedElsewhere : Outcome::Missing;
             return;
         }
+        NotifyChanged(tx, {number});
         tx.commit();
         version = r[0][0].as<int>();
     });
@@ -186,7 +225,9 @@ Outcome OfficeLibrary::OverwriteCase(int number, const CaseRecord& record, const
 Outcome OfficeLibrary::DeleteCases(const std::vector<int>& numbers) {
     const bool ran = Run([&](pqxx::connection& c) {
         pqxx::work tx(c);
-        tx.exec_params("DELETE FROM marivo.cases WHERE number = ANY($1::integer[])", NumberArray(numbers));
+        NotifyChanged(tx, Numbers(tx.exec_params(
+                              "DELETE FROM marivo.cases WHERE number = ANY($1::integer[]) RETURNING number",
+                              NumberArray(numbers))));
         tx.commit();
     });
     return ran ? Outcome::Done : Outcome::Failed;
@@ -195,12 +236,65 @@ Outcome OfficeLibrary::DeleteCases(const std::vector<int>& numbers) {
 Outcome OfficeLibrary::SetCategory(const std::vector<int>& numbers, const std::string& category) {
     const bool ran = Run([&](pqxx::connection& c) {
         pqxx::work tx(c);
-        tx.exec_params(
-            "UPDATE marivo.cases SET category = $1, version = version + 1 WHERE number = ANY($2::integer[])",
-            category, NumberArray(numbers));
+        NotifyChanged(tx, Numbers(tx.exec_params("UPDATE marivo.cases SET category = $1, version = version + 1 "
+                                                 "WHERE number = ANY($2::integer[]) RETURNING number",
+                                                 category, NumberArray(numbers))));
         tx.commit();
     });
     return ran ? Outcome::Done : Outcome::Failed;
+}
+
+Outcome OfficeLibrary::RestoreCases(std::vector<KeptCase>& cases) {
+    const std::string values = Placeholders(2, CaseColumnCount() + 1);
+    const std::string columns = "INSERT INTO marivo.cases (number, " + CaseColumns() + ", report) ";
+    const std::string atOldNumber =
+        columns + "VALUES ($1, " + values + ") ON CONFLICT (number) DO NOTHING RETURNING number";
+    const std::string asNewCase =
+        columns + "VALUES (nextval('marivo.case_number'), " + Placeholders(1, CaseColumnCount() + 1) + ") RETURNING number";
+    std::vector<int> numbers;
+    const bool ran = Run([&](pqxx::connection& c) {
+        pqxx::work tx(c);
+        numbers.clear();
+        for (const KeptCase& kept : cases) {
+            std::vector<std::string> params = CaseValues(kept.record);
+            params.push_back(ReportText(kept.report));
+            params.insert(params.begin(), std::to_string(kept.number));
+            pqxx::result r = tx.exec_params(atOldNumber, pqxx::prepare::make_dynamic_params(params));
+            if (r.empty()) {
+                params.erase(params.begin());
+                r = tx.exec_params(asNewCase, pqxx::prepare::make_dynamic_params(params));
+            }
+            numbers.push_back(r[0][0].as<int>());
+        }
+        NotifyChanged(tx, numbers);
+        tx.commit();
+    });
+    if (!ran) return Outcome::Failed;
+    for (std::size_t k = 0; k < cases.size(); ++k) cases[k].number = numbers[k];
+    return Outcome::Done;
+}
+
+int OfficeLibrary::ChangeSocket() const { return connection_ && connection_->is_open() ? connection_->sock() : -1; }
+
+std::vector<int> OfficeLibrary::TakeChangedCases() {
+    if (connection_) {
+        try {
+            connection_->get_notifs();
+            // A server that went away leaves the socket readable at its end.
+            if (PeerClosed(connection_->sock())) throw pqxx::broken_connection();
+        } catch (const std::exception&) {
+            // The server went away: reconnect (and listen again) at once,
+            // so that the window goes on following the other desks.
+            Disconnect();
+            Run([](pqxx::connection&) {});
+        }
+    }
+    std::vector<int> changed = std::move(changed_);
+    changed_.clear();
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    if (!changed.empty() && changed.front() == kEveryCase) return {kEveryCase};
+    return changed;
 }
 
 ListedBlock OfficeLibrary::ListCases(int after, int limit, const SearchCriteria& criteria,
@@ -236,14 +330,36 @@ ListedBlock OfficeLibrary::ListCases(int after, int limit, const SearchCriteria&
 }
 
 int OfficeLibrary::StreamCases(const SearchCriteria& criteria, const MDataBase::CaseVisitor& each) {
+    std::vector<std::string> unused;
+    if (!Narrowing(criteria, unused).empty()) {
+        int handed = 0;
+        ListedBlock block;
+        do {
+            block = ListCases(block.lastNumber, kStreamBlock, criteria, each);
+            if (block.failed) return -1;
+            handed += block.handed;
+        } while (block.more);
+        return handed;
+    }
+    // Every case: one COPY of the whole table, by far the fastest way out.
     int handed = 0;
-    ListedBlock block;
-    do {
-        block = ListCases(block.lastNumber, kStreamBlock, criteria, each);
-        if (block.failed) return -1;
-        handed += block.handed;
-    } while (block.more);
-    return handed;
+    const bool ran = Run([&](pqxx::connection& c) {
+        handed = 0;
+        pqxx::read_transaction tx(c);
+        pqxx::stream_from copy(tx, "(SELECT number, " + RecordColumns() + " FROM marivo.cases ORDER BY number)");
+        std::string line;
+        std::string_view fields[1 + kRecordColumnCount];
+        while (copy.get_raw_line(line)) {
+            if (!line.empty() && line.back() == '\n') line.pop_back();
+            if (!SplitCopyLine(line, fields, 1 + kRecordColumnCount)) throw std::runtime_error("COPY: " + line);
+            CaseRecord record = CaseFromTexts(fields + 1);
+            std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), record.number);
+            each(record.number, record);
+            ++handed;
+        }
+        copy.complete();
+    });
+    return ran ? handed : -1;
 }
 
 bool OfficeLibrary::Transact(const std::function<bool(pqxx::transaction_base&)>& work) {

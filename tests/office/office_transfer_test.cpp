@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <map>
 
+#include <poll.h>
+
 #include "engine/base/ini_file.h"
 #include "office_server.h"
 #include "tests/common/temp_folder.h"
@@ -188,6 +190,7 @@ TEST(OfficeServerFault, SaveWhileTheServerIsDownFailsAndTheNextOneReconnects) {
     CaseRecord lost = MakeCase("乙");
     EXPECT_EQ(library.AddCase(lost), -1);
     EXPECT_FALSE(library.LastError().empty());
+    EXPECT_EQ(library.LastFailure(), office::Failure::Lost);
     EXPECT_EQ(library.OverwriteCase(0, r, "", version), Outcome::Failed);
     EXPECT_EQ(version, 1);
 
@@ -197,6 +200,47 @@ TEST(OfficeServerFault, SaveWhileTheServerIsDownFailsAndTheNextOneReconnects) {
     // ahead; it never hands one out twice.
     EXPECT_GT(library.AddCase(lost), 0);
     EXPECT_EQ(library.CaseCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferTest, AnImportTellsTheOtherDesksThatEverythingChanged) {
+    office::OfficeLibrary otherDesk;
+    ASSERT_TRUE(otherDesk.Open(db_.Uri())) << otherDesk.LastError();
+    ASSERT_EQ(office::ImportFileLibrary(library_, program_ + "dat/bazi0.dat", {}, true).status, TransferStatus::Done);
+    pollfd watched{otherDesk.ChangeSocket(), POLLIN, 0};
+    ASSERT_EQ(poll(&watched, 1, 5000), 1);
+    EXPECT_EQ(otherDesk.TakeChangedCases(), std::vector<int>{office::kEveryCase});
+    EXPECT_EQ(library_.TakeChangedCases(), std::vector<int>{});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferTest, ExportTellsItsProgressAndAStoppedOneLeavesNothing) {
+    ASSERT_EQ(office::ImportFileLibrary(library_, program_ + "dat/bazi0.dat", {}, true).status, TransferStatus::Done);
+    const std::string target = folder_.Path("copy");
+    std::vector<std::pair<int, int>> told;
+    const auto progress = [&](int done, int total) { told.emplace_back(done, total); };
+    // Stopped while reading the cases, and while the files are copied.
+    for (int stopAt : {1, 2}) {
+        int asked = 0;
+        const office::OfficeTransfer t =
+            office::ExportFileLibrary(library_, target, [&] { return ++asked >= stopAt; }, progress);
+        EXPECT_EQ(t.status, TransferStatus::Stopped) << stopAt;
+        EXPECT_TRUE(!std::filesystem::exists(target) || std::filesystem::is_empty(target)) << stopAt;
+        int entries = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder_.Root())) ++entries;
+        EXPECT_LE(entries, 2) << stopAt;  // prog/ and perhaps the empty copy/
+    }
+    told.clear();
+    const office::OfficeTransfer t = office::ExportFileLibrary(library_, target, [] { return false; }, progress);
+    ASSERT_EQ(t.status, TransferStatus::Done);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), std::make_pair(0, kFileCases - 2));
 }
 
 }  // namespace
