@@ -41,8 +41,8 @@ uint32_t Mix(uint32_t x) {
     return x ^ (x >> 16);
 }
 
-CasePerson SamplePerson(uint32_t h, bool male) {
-    CasePerson p{};
+BirthData SamplePerson(uint32_t h, bool male) {
+    BirthData p{};
     gbk::WriteField(p.name, std::string(kSurnames[h % 8]) + (male ? "先生" : "女士"));
     p.year = static_cast<int16_t>(1940 + h % 70);
     p.month = static_cast<int16_t>(1 + (h >> 8) % 12);
@@ -67,6 +67,7 @@ CaseRecord SampleCase(int32_t n) {
     bool manFirst = h % 10 != 0;
     r.a = SamplePerson(Mix(h), manFirst);
     r.b = SamplePerson(Mix(h + 1), !manFirst);
+    r.b.person = 1;
     gbk::WriteField(r.category, kCategories[n % 5]);
     gbk::WriteField(r.note, "备注");
     return r;
@@ -109,7 +110,7 @@ double FullReportSeconds(const std::string& folder) {
     constexpr int kPairs = 300;
     auto start = std::chrono::steady_clock::now();
     for (int n = 0; n < kPairs; ++n) {
-        BirthData a = Chosen(), b = BirthDataFrom(SampleCase(n).b, 1);
+        BirthData a = Chosen(), b = SampleCase(n).b;
         benchmark::DoNotOptimize(engine.ComputeCouple(a, b));
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kPairs;
@@ -159,7 +160,7 @@ BENCHMARK(BM_RankPartners)
 // One person's chart for the index alone, against the full couple report.
 std::vector<BirthData> SampleBirths() {
     std::vector<BirthData> births;
-    for (int n = 0; n < 1000; ++n) births.push_back(BirthDataFrom(SampleCase(n).b, 1));
+    for (int n = 0; n < 1000; ++n) births.push_back(SampleCase(n).b);
     return births;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/gbk_codec.h"
 
-std::string CoupleName(const CasePerson& a, const CasePerson& b) {
+std::string CoupleName(const BirthData& a, const BirthData& b) {
     const std::string first = gbk::ReadField(a.name), second = gbk::ReadField(b.name);
     if (first.empty() || second.empty()) return first + second;
     return first + "—" + second;

@@ -8,5 +8,5 @@
 #include "cases/store/case_record.h"
 
 // "甲—乙" in UTF-8; 甲's name alone when 乙's is empty, and the reverse.
-std::string CoupleName(const CasePerson& a, const CasePerson& b);
+std::string CoupleName(const BirthData& a, const BirthData& b);
 inline std::string CoupleName(const CaseRecord& record) { return CoupleName(record.a, record.b); }

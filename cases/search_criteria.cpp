@@ -43,7 +43,7 @@ bool CaseSearch::PersonMatches(const char* raw, const caselayout::PersonFields& 
     const SearchCriteria& c = criteria_;
     const auto* numbers = reinterpret_cast<const unsigned char*>(raw) + person.numbers;
     if (c.nameMode &&
-        !TextPasses(c.nameMode, name_, SimplifiedGbkName(FieldText(raw + person.name, sizeof CasePerson::name))))
+        !TextPasses(c.nameMode, name_, SimplifiedGbkName(FieldText(raw + person.name, caselayout::kNameSize))))
         return false;
     if (c.sexOn && numbers[caselayout::kMale] != c.sex) return false;
     if (c.yearsOn) {

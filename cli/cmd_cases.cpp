@@ -62,7 +62,7 @@ bool ParseInt(const std::string& text, int& value) {
 
 std::string Bool(uint8_t flag) { return flag ? "true" : "false"; }
 
-std::string PersonJson(const CasePerson& p) {
+std::string PersonJson(const BirthData& p) {
     return "{\"name\":" + JsonString(gbk::ReadField(p.name)) + ",\"year\":" + std::to_string(p.year) +
            ",\"month\":" + std::to_string(p.month) + ",\"day\":" + std::to_string(p.day) +
            ",\"hour\":" + std::to_string(p.hour) + ",\"minute\":" + std::to_string(p.minute) +
@@ -80,7 +80,7 @@ std::string CaseJson(int number, const CaseRecord& r) {
 }
 
 // "张三 男 农闰1990-5-3 08:30 浙江-杭州", the year as users write it.
-std::string PersonText(const CasePerson& p) {
+std::string PersonText(const BirthData& p) {
     char when[64];
     std::snprintf(when, sizeof when, "%s%s%d-%d-%d %02d:%02d", p.lunar ? "农" : "公", p.lunar && p.leap ? "闰" : "",
                   DisplayYear(p.year), p.month, p.day, p.hour, p.minute);

@@ -56,9 +56,9 @@ std::string RowJson(const RankingRow& row) {
     out += field("score", c.charted ? JsonFloat(c.index) : "null");
     out += field("number", std::to_string(c.number));
     out += field("side", c.side == 0 ? "\"a\"" : "\"b\"");
-    out += field("name", JsonString(NameText(c)));
-    out += field("sex", JsonString(SexText(c)));
-    out += field("birth", JsonString(BirthText(c)));
+    out += field("name", JsonString(NameText(c.birth)));
+    out += field("sex", JsonString(SexText(c.birth)));
+    out += field("birth", JsonString(BirthText(c.birth)));
     out += field("category", JsonString(CategoryText(c)));
     if (c.charted) {
         out += field("yearPillars", JsonString(YearPillarsText(c.facts)));

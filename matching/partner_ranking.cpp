@@ -30,11 +30,7 @@ constexpr int kMaxReserved = 1 << 21;
 // Slots read between two progress updates.
 constexpr int kProgressStep = 2048;
 
-struct Pending {
-    Candidate candidate;
-    BirthData birth;
-};
-using Batch = std::vector<Pending>;
+using Batch = std::vector<Candidate>;
 
 PairFacts FactsOf(const ChartData& a, bool maleA, const ChartData& b, bool maleB) {
     PairFacts f;
@@ -56,29 +52,21 @@ PairFacts FactsOf(const ChartData& a, bool maleA, const ChartData& b, bool maleB
     return f;
 }
 
-Candidate CandidateOf(const CasePerson& p, int32_t number, int side, const char (&category)[15]) {
+Candidate CandidateOf(const CaseRecord& record, int32_t number, int side) {
     Candidate c;
     c.number = number;
     c.side = static_cast<uint8_t>(side);
-    std::memcpy(c.name, p.name, sizeof c.name);
-    std::memcpy(c.category, category, sizeof c.category);
-    c.year = p.year;
-    c.month = p.month;
-    c.day = p.day;
-    c.hour = p.hour;
-    c.minute = p.minute;
-    c.lunar = p.lunar;
-    c.leap = p.leap;
-    c.male = p.male != 0;
-    c.longitude = p.longitude;
-    c.latitude = p.latitude;
+    std::memcpy(c.category, record.category, sizeof c.category);
+    c.birth = side == 0 ? record.a : record.b;
     return c;
 }
 
-// The person's identity for the duplicate rule: name, birth data and sex.
+// The person's identity for the duplicate rule: name, birth data and sex
+// (not the place's name or indexes, nor the slot of the case).
 auto IdentityOf(const Candidate& c) {
-    return std::make_tuple(std::string_view(c.name, strnlen(c.name, sizeof c.name)), c.year, c.month, c.day, c.hour,
-                           c.minute, c.lunar, c.leap, c.male, c.longitude, c.latitude);
+    const BirthData& b = c.birth;
+    return std::make_tuple(std::string_view(b.name, strnlen(b.name, sizeof b.name)), b.year, b.month, b.day, b.hour,
+                           b.minute, b.lunar, b.leap, b.male != 0, b.longitude, b.latitude);
 }
 
 // Keeps the first stored copy (lowest case number, 甲命 before 乙命) of every
@@ -136,28 +124,22 @@ private:
 
 void Ranking::Work() {
     const bool bonus = settings_.indexBonus;
-    std::vector<Candidate> charted, failed;
     Batch batch;
     while (queue_->Pop(batch)) {
         if (control_.cancel) continue;  // drain the queue, so that the reader never waits in vain
-        charted.clear();
-        failed.clear();
-        for (Pending& p : batch) {
-            Candidate& c = p.candidate;
-            const auto chart = BuildChart(p.birth, settings_, abroadPlaces_);
-            if (!chart) {
-                failed.push_back(c);
-                continue;
-            }
+        for (Candidate& c : batch) {
+            const auto chart = BuildChart(c.birth, settings_, abroadPlaces_);
+            if (!chart) continue;
             c.charted = true;
-            c.index = couple::MarriageIndex(chosen_, chosenMale_, chart->data, p.birth.male != 0, bonus);
-            c.facts = FactsOf(chosen_, chosenMale_, chart->data, p.birth.male != 0);
-            charted.push_back(c);
+            c.index = couple::MarriageIndex(chosen_, chosenMale_, chart->data, c.birth.male != 0, bonus);
+            c.facts = FactsOf(chosen_, chosenMale_, chart->data, c.birth.male != 0);
         }
+        // The lists are put in order at the end: the order within a batch does not count.
+        const auto failed = std::partition(batch.begin(), batch.end(), [](const Candidate& c) { return c.charted; });
         std::lock_guard lock(resultMutex_);
-        result_.ranked.insert(result_.ranked.end(), charted.begin(), charted.end());
-        result_.unchartable.insert(result_.unchartable.end(), failed.begin(), failed.end());
-        result_.compared += static_cast<int>(charted.size());
+        result_.ranked.insert(result_.ranked.end(), batch.begin(), failed);
+        result_.unchartable.insert(result_.unchartable.end(), failed, batch.end());
+        result_.compared += static_cast<int>(failed - batch.begin());
     }
 }
 
@@ -177,11 +159,9 @@ bool Ranking::ReadLibrary(CaseLibrary& library, BatchQueue<Batch>& queue) {
             if (control_.cancel) return false;
         }
         if (!InCategories(record.category, categories_)) return true;
-        const CasePerson* persons[2] = {&record.a, &record.b};
         for (int side = 0; side < 2; ++side) {
-            const CasePerson& p = *persons[side];
-            if ((p.male != 0) == chosenMale_) continue;
-            batch.push_back({CandidateOf(p, number, side, record.category), BirthDataFrom(p, 1)});
+            if (((side == 0 ? record.a : record.b).male != 0) == chosenMale_) continue;
+            batch.push_back(CandidateOf(record, number, side));
             if (batch.size() == kBatchPersons) flush();
         }
         return true;

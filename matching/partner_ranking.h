@@ -39,12 +39,8 @@ struct Candidate {
     int32_t number = 0;    // case number
     uint8_t side = 0;      // 0 the case's 甲命, 1 its 乙命
     bool charted = false;  // false: the stored birth cannot be charted (无法排盘)
-    // The birth data as stored (name and category GBK, NUL-terminated).
-    char name[12] = {};
-    char category[15] = {};
-    int16_t year = 0, month = 0, day = 0, hour = 0, minute = 0;  // year astronomical
-    uint8_t lunar = 0, leap = 0, male = 0;
-    float longitude = 0, latitude = 0;
+    char category[15] = {};  // the case's, GBK as stored
+    BirthData birth{};       // the person as the case holds them
     PairFacts facts;
 };
 

@@ -8,7 +8,7 @@ namespace matching {
 namespace {
 
 bool Passes(const Candidate& c, const RankingFilter& filter) {
-    int year = DisplayYear(c.year);
+    int year = DisplayYear(c.birth.year);
     if (year < filter.fromYear || year > filter.toYear) return false;
     return filter.category.empty() || CategoryText(c) == filter.category;
 }
@@ -31,15 +31,16 @@ std::vector<RankingRow> FilteredRows(const RankingResult& result, const RankingF
 
 int ShownIndex(const Candidate& c) { return static_cast<int>(c.index); }
 
-std::string NameText(const Candidate& c) { return gbk::ReadField(c.name); }
-std::string CategoryText(const Candidate& c) { return gbk::ReadField(c.category); }
-std::string SexText(const Candidate& c) { return c.male ? "男" : "女"; }
+std::string NameText(const BirthData& b) { return gbk::ReadField(b.name); }
+std::string SexText(const BirthData& b) { return b.male ? "男" : "女"; }
 
-std::string BirthText(const Candidate& c) {
-    std::string month = Format(c.lunar && c.leap ? "闰%02d" : "%02d", static_cast<int>(c.month));
-    return Format("%s%d-%s-%02d %02d:%02d", c.lunar ? "农历" : "", DisplayYear(c.year), month.c_str(),
-                  static_cast<int>(c.day), static_cast<int>(c.hour), static_cast<int>(c.minute));
+std::string BirthText(const BirthData& b) {
+    std::string month = Format(b.lunar && b.leap ? "闰%02d" : "%02d", static_cast<int>(b.month));
+    return Format("%s%d-%s-%02d %02d:%02d", b.lunar ? "农历" : "", DisplayYear(b.year), month.c_str(),
+                  static_cast<int>(b.day), static_cast<int>(b.hour), static_cast<int>(b.minute));
 }
+
+std::string CategoryText(const Candidate& c) { return gbk::ReadField(c.category); }
 
 std::string CaseText(const Candidate& c) { return std::to_string(c.number) + (c.side == 0 ? "甲命" : "乙命"); }
 
@@ -79,8 +80,9 @@ std::vector<std::string> ColumnCaptions() {
 std::vector<std::string> RowCells(const RankingRow& row) {
     const Candidate& c = *row.candidate;
     if (!c.charted)
-        return {"无法排盘", "", NameText(c), SexText(c), BirthText(c), CategoryText(c), CaseText(c), "", "", "", ""};
-    return {std::to_string(row.rank), std::to_string(ShownIndex(c)), NameText(c), SexText(c), BirthText(c),
+        return {"无法排盘", "", NameText(c.birth), SexText(c.birth), BirthText(c.birth), CategoryText(c), CaseText(c),
+                "", "", "", ""};
+    return {std::to_string(row.rank), std::to_string(ShownIndex(c)), NameText(c.birth), SexText(c.birth), BirthText(c.birth),
             CategoryText(c), CaseText(c), YearPillarsText(c.facts), DayPillarsText(c.facts), UsefulGodsText(c.facts),
             NineStarsText(c.facts)};
 }

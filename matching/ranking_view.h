@@ -33,10 +33,12 @@ std::vector<RankingRow> FilteredRows(const RankingResult& result, const RankingF
 // The index as the report shows it: truncated to whole points.
 int ShownIndex(const Candidate& c);
 
-std::string NameText(const Candidate& c);
+// A person as the list shows them (the chosen one too).
+std::string NameText(const BirthData& b);
+std::string SexText(const BirthData& b);                 // 男 or 女
+std::string BirthText(const BirthData& b);               // "1987-02-04 23:30", "农历1987-闰06-01 08:00"
+
 std::string CategoryText(const Candidate& c);
-std::string SexText(const Candidate& c);                 // 男 or 女
-std::string BirthText(const Candidate& c);               // "1987-02-04 23:30", "农历1987-闰06-01 08:00"
 std::string CaseText(const Candidate& c);                // "12甲命"
 std::string YearPillarsText(const PairFacts& f);         // 天合地合, 相合, 相冲, 刑害 or 无害
 std::string DayPillarsText(const PairFacts& f);          // e.g. 干合支冲, 无

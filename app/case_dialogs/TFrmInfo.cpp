@@ -131,7 +131,7 @@ void TFrmInfo::FormShow() {
 
 void TFrmInfo::ShowPerson(int person) {
     person_ = person;
-    const CasePerson& a = Person(person);
+    const BirthData& a = Person(person);
     UpDyear->SetPosition(a.year);
     EdtYear->setText(QString::number(DisplayYear(a.year)));
     SelectOrFirst(cbom, a.month - 1);
@@ -184,7 +184,7 @@ bool TFrmInfo::StoreBirthData() {
         EdtYear->setFocus();
         return false;
     }
-    CasePerson& a = Person(person_);
+    BirthData& a = Person(person_);
     a.year = static_cast<int16_t>(years::Stored(year));
     UpDyear->SetPosition(a.year);
     a.month = static_cast<int16_t>(cbom->currentIndex() + 1);

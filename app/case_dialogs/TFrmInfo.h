@@ -47,7 +47,7 @@ private:
     // The checks of "保存" before the note, and the birth data of the
     // person shown into the record.
     bool StoreBirthData();
-    CasePerson& Person(int person) { return person == 0 ? record_.a : record_.b; }
+    BirthData& Person(int person) { return person == 0 ? record_.a : record_.b; }
 
     std::string placeFile_;
     CaseRecord record_;

@@ -14,7 +14,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cstring>
 #include <set>
 
 #include "widgets/messages/message_box.h"
@@ -59,18 +58,8 @@ TFrmZeOu::~TFrmZeOu() { control_.cancel = true; }  // the ranking thread is join
 void TFrmZeOu::BuildLayout() {
     LblPerson = new QLabel(this);
     LblPerson->setObjectName(QStringLiteral("LblPerson"));
-    Candidate shown;
-    std::memcpy(shown.name, person_.name, sizeof shown.name - 1);
-    shown.year = person_.year;
-    shown.month = person_.month;
-    shown.day = person_.day;
-    shown.hour = person_.hour;
-    shown.minute = person_.minute;
-    shown.lunar = person_.lunar;
-    shown.leap = person_.leap;
-    shown.male = person_.male;
     LblPerson->setText(QStringLiteral("为 %1（%2，%3）在案例库中排行异性配偶")
-                           .arg(Typed(Q(NameText(shown))), Q(SexText(shown)), Q(BirthText(shown))));
+                           .arg(Typed(Q(NameText(person_))), Q(SexText(person_)), Q(BirthText(person_))));
 
     BtnRank = Button(this, "BtnRank", QStringLiteral("择偶排行"));
     BtnCancel = Button(this, "BtnCancel", QStringLiteral("取消"));

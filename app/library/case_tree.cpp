@@ -69,7 +69,7 @@ QIcon TreeImageIcon(int image) {
 }
 
 QString CaseLabel(const CaseRecord& record, int number) {
-    const CasePerson& a = record.a;
+    const BirthData& a = record.a;
     QString label = QString::fromStdString(CoupleName(record));
     label += DisplayText(a.lunar ? (a.leap ? QStringLiteral("  农闰") : QStringLiteral("  农")) : QStringLiteral("  公"));
     // Formatted at once: the tree reads labels a block of cases at a time.

@@ -349,7 +349,7 @@ void TFrmMain::BtnPaiClick() {
         return;
     }
     // Only a couple that could be computed is the case on screen.
-    session_->SetCouple(CasePersonFrom(inputA), CasePersonFrom(inputB));
+    session_->SetCouple(inputA, inputB);
     ShowEngineResult();
     engine_->LastPillars(lastPillars);
     chartReady = true;

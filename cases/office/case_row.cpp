@@ -35,7 +35,7 @@ std::string Number(float value) {
     return text;
 }
 
-void AddPerson(const CasePerson& p, std::vector<std::string>& values) {
+void AddPerson(const BirthData& p, std::vector<std::string>& values) {
     values.insert(values.end(), {gbk::ReadField(p.name), Number(p.year), Number(p.month), Number(p.day),
                                  Number(p.hour), Number(p.minute), Number(p.lunar), Number(p.leap),
                                  Number(p.male), Number(p.province), Number(p.city), Number(p.longitude),
@@ -49,9 +49,10 @@ Number Parsed(std::string_view text) {
     return value;
 }
 
-CasePerson PersonFromTexts(const std::string_view* f) {
-    CasePerson p{};
-    gbk::WriteField(p.name, f[0]);
+BirthData PersonFromTexts(const std::string_view* f, int person) {
+    BirthData p{};
+    p.person = static_cast<uint8_t>(person);
+    gbk::WriteField(p.name, caselayout::kNameSize, f[0]);  // as a case file keeps it
     p.year = Parsed<int16_t>(f[1]);
     p.month = Parsed<int16_t>(f[2]);
     p.day = Parsed<int16_t>(f[3]);
@@ -109,7 +110,7 @@ std::vector<std::string> CaseValues(const CaseRecord& record) {
     std::vector<std::string> values{gbk::ReadField(record.category), gbk::ReadField(record.note)};
     AddPerson(record.a, values);
     AddPerson(record.b, values);
-    for (const CasePerson* p : {&record.a, &record.b})
+    for (const BirthData* p : {&record.a, &record.b})
         values.push_back(SearchName({p->name, strnlen(p->name, sizeof p->name)}));
     return values;
 }
@@ -119,8 +120,8 @@ CaseRecord CaseFromTexts(const std::string_view* fields) {
     std::memset(&record, 0, sizeof record);
     gbk::WriteField(record.category, fields[0]);
     gbk::WriteField(record.note, fields[1]);
-    record.a = PersonFromTexts(fields + 2);
-    record.b = PersonFromTexts(fields + 2 + kPersonColumnCount);
+    record.a = PersonFromTexts(fields + 2, 0);
+    record.b = PersonFromTexts(fields + 2 + kPersonColumnCount, 1);
     return record;
 }
 

@@ -10,7 +10,7 @@ void CaseSession::UseLibrary(CaseLibrary& library) {
     deleted_.Clear();
 }
 
-void CaseSession::SetCouple(const CasePerson& a, const CasePerson& b) {
+void CaseSession::SetCouple(const BirthData& a, const BirthData& b) {
     case_.a = a;
     case_.b = b;
 }

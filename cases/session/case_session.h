@@ -36,7 +36,7 @@ public:
 
     // A couple computed on screen: its two persons. A saved case keeps its
     // number, category and note, so that saving over it stores the change.
-    void SetCouple(const CasePerson& a, const CasePerson& b);
+    void SetCouple(const BirthData& a, const BirthData& b);
 
     // Reads case `number` and makes it the case on screen; returns it with
     // its stored report. A failed read leaves the case on screen as it was.

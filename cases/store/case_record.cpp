@@ -1,6 +1,5 @@
 #include "cases/store/case_record.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "cases/store/little_endian.h"
@@ -10,8 +9,20 @@ namespace {
 
 using caselayout::PersonFields;
 
-void EncodePerson(const CasePerson& p, const PersonFields& at, unsigned char* out) {
-    std::memcpy(out + at.name, p.name, sizeof p.name);
+// The name field takes 12 bytes, its NUL included. A name of 12 bytes (a
+// birth input holds one; the input boxes take 10) is cut on a character
+// boundary so that its NUL fits; a shorter one goes with whatever follows
+// its NUL, as read.
+void EncodeName(const char (&name)[sizeof BirthData::name], unsigned char* out) {
+    char* field = reinterpret_cast<char*>(out);
+    if (std::memchr(name, '\0', caselayout::kNameSize))
+        std::memcpy(field, name, caselayout::kNameSize);
+    else
+        gbk::WriteField(field, caselayout::kNameSize, gbk::ReadField(name));
+}
+
+void EncodePerson(const BirthData& p, const PersonFields& at, unsigned char* out) {
+    EncodeName(p.name, out + at.name);
     unsigned char* n = out + at.numbers;
     le::PutI16(n + caselayout::kYear, p.year);
     le::PutI16(n + caselayout::kMonth, p.month);
@@ -25,12 +36,14 @@ void EncodePerson(const CasePerson& p, const PersonFields& at, unsigned char* ou
     le::PutI16(n + caselayout::kCity, p.city);
     le::PutFloat(n + caselayout::kLongitude, p.longitude);
     le::PutFloat(n + caselayout::kLatitude, p.latitude);
-    std::memcpy(out + at.place, p.place, sizeof p.place);
+    std::memcpy(out + at.place, p.place, caselayout::kPlaceSize);
 }
 
-CasePerson DecodePerson(const unsigned char* in, const PersonFields& at) {
-    CasePerson p{};
-    std::memcpy(p.name, in + at.name, sizeof p.name);
+BirthData DecodePerson(const unsigned char* in, const PersonFields& at, int person) {
+    static_assert(sizeof BirthData::name > caselayout::kNameSize && sizeof BirthData::place == caselayout::kPlaceSize);
+    BirthData p{};
+    p.person = static_cast<uint8_t>(person);
+    std::memcpy(p.name, in + at.name, caselayout::kNameSize);
     const unsigned char* n = in + at.numbers;
     p.year = le::GetI16(n + caselayout::kYear);
     p.month = le::GetI16(n + caselayout::kMonth);
@@ -44,7 +57,7 @@ CasePerson DecodePerson(const unsigned char* in, const PersonFields& at) {
     p.city = le::GetI16(n + caselayout::kCity);
     p.longitude = le::GetFloat(n + caselayout::kLongitude);
     p.latitude = le::GetFloat(n + caselayout::kLatitude);
-    std::memcpy(p.place, in + at.place, sizeof p.place);
+    std::memcpy(p.place, in + at.place, caselayout::kPlaceSize);
     return p;
 }
 
@@ -68,48 +81,7 @@ CaseRecord DecodeCase(const unsigned char* bytes) {
     record.deleted = bytes[caselayout::kDeleted];
     std::memcpy(record.category, bytes + caselayout::kCategory, sizeof record.category);
     std::memcpy(record.note, bytes + caselayout::kNote, sizeof record.note);
-    record.a = DecodePerson(bytes, caselayout::kPersonA);
-    record.b = DecodePerson(bytes, caselayout::kPersonB);
+    record.a = DecodePerson(bytes, caselayout::kPersonA, 0);
+    record.b = DecodePerson(bytes, caselayout::kPersonB, 1);
     return record;
-}
-
-CasePerson CasePersonFrom(const BirthData& birth) {
-    CasePerson p{};
-    gbk::WriteField(p.name, gbk::ReadField(birth.name));
-    p.year = birth.year;
-    p.month = birth.month;
-    p.day = birth.day;
-    p.hour = birth.hour;
-    p.minute = birth.minute;
-    p.lunar = birth.lunar;
-    p.leap = birth.leap;
-    p.male = birth.male;
-    p.province = birth.province;
-    p.city = birth.city;
-    p.longitude = birth.longitude;
-    p.latitude = birth.latitude;
-    gbk::WriteField(p.place, gbk::ReadField(birth.place));
-    return p;
-}
-
-BirthData BirthDataFrom(const CasePerson& stored, int person) {
-    // Both records hold their texts as GBK bytes: they are copied as they
-    // are, up to the end of the shorter field, leaving a NUL at the end.
-    BirthData b{};
-    b.person = static_cast<uint8_t>(person);
-    std::memcpy(b.name, stored.name, std::min(sizeof b.name - 1, sizeof stored.name));
-    b.year = stored.year;
-    b.month = stored.month;
-    b.day = stored.day;
-    b.hour = stored.hour;
-    b.minute = stored.minute;
-    b.lunar = stored.lunar;
-    b.leap = stored.leap;
-    b.male = stored.male;
-    b.province = stored.province;
-    b.city = stored.city;
-    b.longitude = stored.longitude;
-    b.latitude = stored.latitude;
-    std::memcpy(b.place, stored.place, sizeof b.place - 1);
-    return b;
 }

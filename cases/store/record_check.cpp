@@ -4,12 +4,9 @@
 
 #include "cases/store/case_record.h"
 #include "cases/store/little_endian.h"
+#include "engine/calendar/years.h"
 
 namespace {
-
-// The calendar's years, stored astronomically (−850 is stored as −849).
-constexpr int kFirstYear = -849;
-constexpr int kLastYear = 2100;
 
 bool IsFlag(unsigned char b) { return b <= 1; }
 
@@ -32,7 +29,7 @@ bool DateSound(const unsigned char* numbers) {
     using namespace caselayout;
     const int year = le::GetI16(numbers + kYear), month = le::GetI16(numbers + kMonth), day = le::GetI16(numbers + kDay);
     const int hour = le::GetI16(numbers + kHour), minute = le::GetI16(numbers + kMinute);
-    if (!Within(year, kFirstYear, kLastYear) || !Within(hour, 0, 23) || !Within(minute, 0, 59)) return false;
+    if (!years::IsSupported(year) || !Within(hour, 0, 23) || !Within(minute, 0, 59)) return false;
     if (month == 0 && day == 0) return true;
     return Within(month, 1, 12) && Within(day, 1, 31);
 }
@@ -43,7 +40,8 @@ bool FlagsSound(const unsigned char* numbers) {
 }
 
 bool TextSound(const unsigned char* bytes, const caselayout::PersonFields& person) {
-    return IsGbkField(bytes + person.name, 12) && IsGbkField(bytes + person.place, 32);
+    return IsGbkField(bytes + person.name, caselayout::kNameSize) &&
+           IsGbkField(bytes + person.place, caselayout::kPlaceSize);
 }
 
 // A slot that a store marked deleted when its file had lost it: every byte

@@ -13,14 +13,22 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <tuple>
 
 #include "engine/calendar/cal_date.h"
 #include "engine/symbols/symbol_enums.h"
 
-// One person's birth input.
+// One person: the birth input of the compute command and a person of a
+// saved case alike (the case files keep it in their own layout, see
+// cases/store/case_record.h). Text fields are GBK and end at their first NUL;
+// what follows the NUL is no part of the person (a case file may hold stray
+// bytes there, which are kept as read so that the case is written back as
+// it was), so two persons are equal when their texts and numbers are.
 struct BirthData {
-    uint8_t person;      // 0 = 甲命, 1 = 乙命
-    char name[13];       // GBK, NUL-terminated (the input box takes at most 10 bytes)
+    uint8_t person;      // 0 = 甲命, 1 = 乙命: the couple's slot the person is entered in
+    char name[13];       // at most 12 bytes; the input boxes take 10, a case file 11 and the NUL
     int16_t year;        // astronomical, −849..2100
     int16_t month;       // lunar month number when `lunar` is set
     int16_t day;
@@ -33,8 +41,19 @@ struct BirthData {
     int16_t city;        // index in that province's city list
     float longitude;     // degrees east (120.0 when no place is given)
     float latitude;      // degrees north (30.0 when no place is given)
-    char place[32];      // "province-city" or "未知"; GBK, NUL-terminated
+    char place[32];      // "province-city" or "未知"; NUL-terminated unless it fills the field
+
+    friend bool operator==(const BirthData& a, const BirthData& b) {
+        auto numbers = [](const BirthData& p) {
+            return std::tie(p.person, p.year, p.month, p.day, p.hour, p.minute, p.lunar, p.leap, p.male, p.province,
+                            p.city, p.longitude, p.latitude);
+        };
+        auto text = [](const auto& field) { return std::string_view(field, strnlen(field, sizeof field)); };
+        return numbers(a) == numbers(b) && text(a.name) == text(b.name) && text(a.place) == text(b.place);
+    }
 };
+// A field added to BirthData belongs in its comparison too.
+static_assert(sizeof(BirthData) == 72);
 
 // One person's ten-god scores, useful-god groups and strength class, as the
 // useful-god dialog shows and changes them.

@@ -14,6 +14,7 @@ const handbuilt::Person kWife{"张丽", 1990, 5, 3, 12, 30, 1, 1, 0, 10, 2, 120.
 const handbuilt::Person kHusband{"欧阳明", -99, 12, 31, 23, 59, 0, 0, 1, 34, 0, 116.0f, 39.5f, "未知"};
 
 std::string Bytes(const CaseBytes& b) { return std::string(reinterpret_cast<const char*>(b.data()), b.size()); }
+CaseRecord Decoded(const std::string& raw) { return DecodeCase(reinterpret_cast<const unsigned char*>(raw.data())); }
 
 TEST(CaseRecord, ReadsEveryFieldOfARecordLaidOutByHand) {
     const std::string raw = handbuilt::Record(7, false, "同事", "第一行\r\n第二行", kWife, kHusband);
@@ -23,7 +24,7 @@ TEST(CaseRecord, ReadsEveryFieldOfARecordLaidOutByHand) {
     EXPECT_EQ(r.deleted, 0);
     EXPECT_EQ(gbk::ReadField(r.category), "同事");
     EXPECT_EQ(gbk::ReadField(r.note), "第一行\r\n第二行");
-    struct Check { const CasePerson& got; const handbuilt::Person& want; };
+    struct Check { const BirthData& got; const handbuilt::Person& want; };
     for (const Check& c : {Check{r.a, kWife}, Check{r.b, kHusband}}) {
         SCOPED_TRACE(c.want.name);
         EXPECT_EQ(gbk::ReadField(c.got.name), c.want.name);
@@ -79,7 +80,7 @@ TEST(CaseRecord, NumbersAreLittleEndianAtTheirOffsets) {
     EXPECT_EQ(handbuilt::GetLE(Bytes(b), 1216, 4), 0x3F800000u);
 }
 
-TEST(CaseRecord, PersonIsCopiedFromTheBirthInput) {
+TEST(CaseRecord, TheBirthInputIsStoredAndReadBackAsTheSamePerson) {
     BirthData in{};
     in.person = 1;
     gbk::WriteField(in.name, "王五");
@@ -87,16 +88,28 @@ TEST(CaseRecord, PersonIsCopiedFromTheBirthInput) {
     in.lunar = 1; in.leap = 0; in.male = 1; in.province = 3; in.city = 4;
     in.longitude = 121.5f; in.latitude = 31.0f;
     gbk::WriteField(in.place, "上海-浦东");
-    CasePerson p = CasePersonFrom(in);
-    EXPECT_EQ(gbk::ReadField(p.name), "王五");
-    EXPECT_EQ(gbk::ReadField(p.place), "上海-浦东");
-    EXPECT_EQ(p.year, 1980);
-    EXPECT_EQ(p.day, 29);
-    EXPECT_EQ(p.minute, 5);
-    EXPECT_EQ(p.lunar, 1);
-    EXPECT_EQ(p.male, 1);
-    EXPECT_EQ(p.city, 4);
-    EXPECT_EQ(p.longitude, 121.5f);
+    BirthData first = in;
+    first.person = 0;
+    gbk::WriteField(first.name, "司马相如");  // ten bytes, as many as the input box takes
+    first.year = -849;
+
+    CaseRecord r{};
+    r.a = first;
+    r.b = in;
+    const CaseRecord back = DecodeCase(EncodeCase(r).data());
+    EXPECT_EQ(back.a, first);
+    EXPECT_EQ(back.b, in);
+}
+
+TEST(CaseRecord, StrayBytesAfterATextAreWrittenBackButAreNoPartOfThePerson) {
+    const std::string clean = handbuilt::Record(3, false, "类", "x", kWife, kHusband);
+    std::string stray = clean;
+    stray[5 + 6] = 'Z';            // after 甲命's name "张丽" and its NUL
+    stray[1224 + 8] = '\xB0';      // after 乙命's place "未知" and its NUL
+    const CaseRecord read = Decoded(stray);
+    EXPECT_EQ(read.a, Decoded(clean).a);
+    EXPECT_EQ(read.b, Decoded(clean).b);
+    EXPECT_EQ(Bytes(EncodeCase(read)), stray);
 }
 
 TEST(StoreHeader, LayoutAndAddressing) {

@@ -42,7 +42,7 @@ std::string Expected(const RankingRow& row) {
                                        ",\"score\":" + JsonFloat(c.index)
                                  : std::string("{\"rank\":null,\"index\":null,\"score\":null");
     return head + ",\"number\":" + std::to_string(c.number) + ",\"side\":\"" + (c.side ? "b" : "a") +
-           "\",\"name\":" + JsonString(NameText(c)) + ",\"sex\":\"女\",\"birth\":" + JsonString(BirthText(c)) +
+           "\",\"name\":" + JsonString(NameText(c.birth)) + ",\"sex\":\"女\",\"birth\":" + JsonString(BirthText(c.birth)) +
            ",\"category\":" + JsonString(CategoryText(c)) + ",";
 }
 

@@ -20,11 +20,12 @@ constexpr int kTwiceFirst = 6, kTwiceAgain = 21;  // 乙命 of both is the same 
 constexpr int kBadDate = 11;                      // its 乙命 was born on 2 月 30 日
 constexpr int kCutShort = kCases - 1;             // the last slot, cut short on disk
 
-inline CasePerson Person(const char* name, bool male, int year, int month, int day, int hour, int minute, bool lunar) {
-    BirthData b = Birth(0, male, year, month, day, hour, minute);
-    gbk::WriteField(b.name, name);
+// The person of a case's slot (0 甲命, 1 乙命).
+inline BirthData Person(int slot, const char* name, bool male, int year, int month, int day, int hour, int minute,
+                        bool lunar) {
+    BirthData b = Named(Birth(slot, male, year, month, day, hour, minute), name);
     b.lunar = lunar ? 1 : 0;
-    return CasePersonFrom(b);
+    return b;
 }
 
 // Case k: mostly a man as 甲命 and a woman as 乙命, every fifth the other
@@ -34,9 +35,9 @@ inline CaseRecord CaseOf(int k) {
     gbk::WriteField(r.category, k % 3 == 0 ? "朋友" : "客户");
     std::string nameA = "甲" + std::to_string(k), nameB = "乙" + std::to_string(k);
     bool maleA = k % 5 != 0, maleB = k % 7 == 0 || k % 5 == 0;
-    r.a = Person(nameA.c_str(), maleA, 1930 + (k * 7) % 80, 1 + k % 12, 1 + (k * 5) % 28, (k * 3) % 24, (k * 11) % 60,
+    r.a = Person(0, nameA.c_str(), maleA, 1930 + (k * 7) % 80, 1 + k % 12, 1 + (k * 5) % 28, (k * 3) % 24, (k * 11) % 60,
                  k % 4 == 0);
-    r.b = Person(nameB.c_str(), maleB, 1935 + (k * 13) % 75, 1 + (k * 7) % 12, 1 + (k * 3) % 28, (k * 5) % 24,
+    r.b = Person(1, nameB.c_str(), maleB, 1935 + (k * 13) % 75, 1 + (k * 7) % 12, 1 + (k * 3) % 28, (k * 5) % 24,
                  (k * 17) % 60, k % 6 == 1);
     if (k == kTwiceAgain) r.b = CaseOf(kTwiceFirst).b;
     if (k == kBadDate) {

@@ -47,10 +47,9 @@ protected:
         for (int k = 0; k < fixture::kCutShort; ++k) {
             if (k == 4 || k == 17 || k == 29) continue;
             CaseRecord r = fixture::CaseOf(k);
-            const CasePerson* persons[2] = {&r.a, &r.b};
             for (int side = 0; side < 2; ++side) {
-                if ((persons[side]->male != 0) == (chosen.male != 0)) continue;
-                BirthData a = chosen, b = BirthDataFrom(*persons[side], 1);
+                BirthData a = chosen, b = side == 0 ? r.a : r.b;
+                if ((b.male != 0) == (chosen.male != 0)) continue;
                 indexes[{k, side}] = engine.ComputeCouple(a, b) ? engine.MarriageIndex() : -1;
             }
         }
@@ -71,10 +70,16 @@ TEST_F(PartnerRankingTest, EveryIndexIsTheFullReportsIndex) {
         for (const Candidate& c : r.ranked) {
             ASSERT_TRUE(full.count({c.number, c.side})) << c.number;
             EXPECT_EQ(c.index, full[std::make_pair(c.number, int(c.side))]) << c.number << " " << int(c.side);
-            EXPECT_NE(c.male != 0, male);
+            EXPECT_NE(c.birth.male != 0, male);
             ++listed;
         }
         for (const Candidate& c : r.unchartable) EXPECT_EQ(full[std::make_pair(c.number, int(c.side))], -1) << c.number;
+        // Each carries the person as the case holds them.
+        for (const auto* list : {&r.ranked, &r.unchartable})
+            for (const Candidate& c : *list) {
+                const CaseRecord stored = fixture::CaseOf(c.number);
+                EXPECT_EQ(c.birth, c.side == 0 ? stored.a : stored.b) << c.number << " " << int(c.side);
+            }
         listed += r.unchartable.size();
         // Everyone but the second copy of the woman stored twice.
         EXPECT_EQ(listed + (male ? 1 : 0), full.size());
@@ -135,8 +140,8 @@ TEST_F(PartnerRankingTest, FiltersKeepTheOrder) {
     filter.category = "客户";
     int rank = 0;
     for (const RankingRow& row : FilteredRows(r, filter)) {
-        EXPECT_GE(row.candidate->year, 1950);
-        EXPECT_LE(row.candidate->year, 1979);
+        EXPECT_GE(row.candidate->birth.year, 1950);
+        EXPECT_LE(row.candidate->birth.year, 1979);
         EXPECT_EQ(CategoryText(*row.candidate), "客户");
         if (row.rank) EXPECT_EQ(row.rank, ++rank);
     }
@@ -153,7 +158,7 @@ TEST_F(PartnerRankingTest, ExportsAsCsvWithByteOrderMarkAndAsText) {
     std::string csv = ListAsCsv(rows, r);
     EXPECT_EQ(csv.rfind("\xEF\xBB\xBF名次,婚配指数,姓名,性别,出生时间,类别,案例,生年,日柱,喜用神,九星\r\n", 0), 0u);
     const Candidate& best = r.ranked[0];
-    std::string first = "1," + std::to_string(ShownIndex(best)) + "," + NameText(best) + ",女," + BirthText(best);
+    std::string first = "1," + std::to_string(ShownIndex(best)) + "," + NameText(best.birth) + ",女," + BirthText(best.birth);
     EXPECT_NE(csv.find("\r\n" + first + ","), std::string::npos);
     EXPECT_NE(csv.find("\r\n无法排盘,,乙11,女,2003-02-30 07:07,客户,11乙命,,,,\r\n"), std::string::npos);
     EXPECT_TRUE(csv.ends_with(SummaryLine(r) + "\r\n"));

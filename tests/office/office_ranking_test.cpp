@@ -19,7 +19,7 @@ std::vector<std::string> RowTexts(const RankingResult& result) {
     std::vector<std::string> rows;
     for (const RankingRow& row : FilteredRows(result, RankingFilter{}))
         rows.push_back(std::to_string(row.rank) + " " + std::to_string(row.candidate->number) + " " +
-                       NameText(*row.candidate) + " " + std::to_string(row.candidate->index));
+                       NameText(row.candidate->birth) + " " + std::to_string(row.candidate->index));
     return rows;
 }
 

@@ -15,8 +15,8 @@
 
 namespace {
 
-CasePerson Person(const char* name, int year, bool male) {
-    CasePerson person{};
+BirthData Person(const char* name, int year, bool male) {
+    BirthData person{};
     gbk::WriteField(person.name, name);
     person.year = static_cast<int16_t>(year);
     person.month = 5, person.day = 17, person.hour = 12;
@@ -24,7 +24,7 @@ CasePerson Person(const char* name, int year, bool male) {
     return person;
 }
 
-std::string Name(const CasePerson& person) { return gbk::ReadField(person.name); }
+std::string Name(const BirthData& person) { return gbk::ReadField(person.name); }
 
 class CaseSessionTest : public ::testing::Test {
 protected:

@@ -186,7 +186,7 @@ void BirthPanel::SelectPlace(int province, int city) {
     cbodiC->setCurrentIndex(city >= 0 && city < cbodiC->count() ? city : 0);
 }
 
-void BirthPanel::ShowPerson(const CasePerson& person) {
+void BirthPanel::ShowPerson(const BirthData& person) {
     UpDyear->SetPosition(person.year);
     EdtYear->setText(QString::number(DisplayYear(person.year)));
     cbom->setCurrentIndex(person.month - 1);

@@ -49,7 +49,7 @@ public:
     // sex, name, then the province with its cities and the city (a place
     // abroad by the name in the stored place text; else by the index, the
     // first one when it is not below the city count).
-    void ShowPerson(const CasePerson& person);
+    void ShowPerson(const BirthData& person);
 
     // The sex chosen: "男" rather than "女".
     bool Male() const;

@@ -25,14 +25,14 @@ CaseRecord SavedCase() {
     record.number = 7;
     gbk::WriteField(record.category, "朋友");
     gbk::WriteField(record.note, "备注:\r\n第二行");
-    CasePerson& a = record.a;
+    BirthData& a = record.a;
     gbk::WriteField(a.name, "张三");
     a.year = 1990, a.month = 5, a.day = 3, a.hour = 12, a.minute = 30;
     a.lunar = 1, a.leap = 1, a.male = 1;
     a.province = 1, a.city = 1;
     a.longitude = 116.37f, a.latitude = 39.9f;
     gbk::WriteField(a.place, "北京市-西城区");
-    CasePerson& b = record.b;
+    BirthData& b = record.b;
     gbk::WriteField(b.name, "李四");
     b.year = 1991, b.month = 2, b.day = 8, b.province = 34;
     gbk::WriteField(b.place, "未知");

@@ -52,10 +52,10 @@ void AnswerInputBox(const QString& text) {
     });
 }
 
-CasePerson Person(const char* name, int year, int month, int day, bool male, bool lunar = false, bool leap = false) {
+BirthData Person(const char* name, int year, int month, int day, bool male, bool lunar = false, bool leap = false) {
     BirthData birth = BirthAtNoPlace(name, year, month, day, 12, male);
     birth.lunar = lunar ? 1 : 0, birth.leap = leap ? 1 : 0;
-    return CasePersonFrom(birth);
+    return birth;
 }
 
 CaseRecord Case(const char* nameA, const char* category, bool maleA = true) {

@@ -60,6 +60,8 @@ private slots:
         fixture::WriteLibrary(folder.Folder(), kSettings);
         TFrmZeOu dialog(folder.Folder(), fixture::Chosen());
         dialog.show();
+        QCOMPARE(Get<QLabel>(&dialog, "LblPerson")->text(),
+                 QStringLiteral("为 \u2068求偶者\u2069（男，1984-03-15 09:40）在案例库中排行异性配偶"));  // the name isolated
         QVERIFY(Rank(dialog));
         QTableWidget* grid = Get<QTableWidget>(&dialog, "GrdRank");
 
@@ -137,7 +139,7 @@ private slots:
             const Candidate& chosen = *std::ranges::find_if(dialog->Result().ranked, [&](const Candidate& c) {
                 return c.number == dialog->ChosenNumber() && c.side == dialog->ChosenSide();
             });
-            QCOMPARE(Get<QLineEdit>(&window, "Edtname2")->text(), QString::fromStdString(NameText(chosen)));
+            QCOMPARE(Get<QLineEdit>(&window, "Edtname2")->text(), QString::fromStdString(NameText(chosen.birth)));
             QCOMPARE(window.Engine()->MarriageIndex(), chosen.index);
         }
         // Its columns are as wide as their contents: the last takes no spare width.
