@@ -1,9 +1,14 @@
 #include "cases/office/office_library.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <cstring>
 
 #include <pqxx/connection>
 #include <pqxx/except>
+#include <pqxx/notification>
 #include <pqxx/prepared_statement>
 #include <pqxx/result>
 #include <pqxx/transaction>
@@ -27,10 +32,24 @@ std::string NumberArray(const std::vector<int>& numbers) {
     return out + "}";
 }
 
-// "column = $n" for a whole match, "strpos(column, $n) > 0" for contains.
-std::string TextTest(const std::string& column, uint8_t mode, const std::string& placeholder) {
-    return mode == 2 ? column + " = " + placeholder : "strpos(" + column + ", " + placeholder + ") > 0";
+// A LIKE pattern that finds the text anywhere: its own %, _ and \ taken
+// literally.
+std::string ContainsPattern(const std::string& text) {
+    std::string pattern = "%";
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+        pattern += c;
+    }
+    return pattern + "%";
 }
+
+// "column = $n" for a whole match, "column LIKE $n" for contains (which the
+// trigram index of the names serves); TextValue gives the value of $n.
+std::string TextTest(const std::string& column, uint8_t mode, const std::string& placeholder) {
+    return column + (mode == 2 ? " = " : " LIKE ") + placeholder;
+}
+
+std::string TextValue(uint8_t mode, const std::string& text) { return mode == 2 ? text : ContainsPattern(text); }
 
 // The conditions the database can test itself, narrowing what it sends;
 // CaseSearch then tests every condition on what arrives. As there, the
@@ -42,8 +61,10 @@ std::string Narrowing(const SearchCriteria& c, std::vector<std::string>& params)
         return "$" + std::to_string(params.size());
     };
     std::string where;
-    if (c.categoryMode) where += " AND " + TextTest("category", c.categoryMode, add(gbk::ReadField(c.category)));
-    const std::string name = c.nameMode ? add(SearchName({c.name, strnlen(c.name, sizeof c.name)})) : "";
+    if (c.categoryMode)
+        where += " AND " + TextTest("category", c.categoryMode, add(TextValue(c.categoryMode, gbk::ReadField(c.category))));
+    const std::string name =
+        c.nameMode ? add(TextValue(c.nameMode, SearchName({c.name, strnlen(c.name, sizeof c.name)}))) : "";
     const std::string sex = c.sexOn ? add(std::to_string(c.sex)) : "";
     const std::string from = c.yearsOn ? add(std::to_string(c.yearFrom)) : "";
     const std::string to = c.yearsOn ? add(std::to_string(c.yearTo)) : "";
@@ -60,12 +81,57 @@ std::string Narrowing(const SearchCriteria& c, std::vector<std::string>& params)
     return where;
 }
 
+// The first column of each row, as case numbers.
+std::vector<int> Numbers(const pqxx::result& rows) {
+    std::vector<int> numbers;
+    for (const auto& row : rows) numbers.push_back(row[0].as<int>());
+    return numbers;
+}
+
+// Whether the server closed the connection: nothing left to read on the
+// socket but its end.
+bool PeerClosed(int socket) {
+    pollfd watched{socket, POLLIN, 0};
+    char byte;
+    return poll(&watched, 1, 0) == 1 && recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+}
+
 constexpr int kStreamBlock = 2000;
 
 }  // namespace
 
+// Collects the numbers of the notices other desks send; the server hands
+// a connection its own notices too, told apart by the sender's process.
+class OfficeLibrary::ChangeListener : public pqxx::notification_receiver {
+public:
+    ChangeListener(pqxx::connection& connection, std::vector<int>& changed)
+        : notification_receiver(connection, kChangeChannel), changed_(changed) {}
+
+    void operator()(const std::string& payload, int sender) override {
+        if (sender != conn().backendpid()) ReadNotice(payload, changed_);
+    }
+
+private:
+    std::vector<int>& changed_;
+};
+
 OfficeLibrary::OfficeLibrary() = default;
-OfficeLibrary::~OfficeLibrary() = default;
+OfficeLibrary::~OfficeLibrary() { Disconnect(); }
+
+void OfficeLibrary::Connect() {
+    auto connection = std::make_unique<pqxx::connection>(uri_);
+    // Listening starts with the connection: a notice sent before is lost,
+    // so a reconnection counts as a change of everything.
+    listener_ = std::make_unique<ChangeListener>(*connection, changed_);
+    connection_ = std::move(connection);
+    if (connectedBefore_) changed_.push_back(kEveryCase);
+    connectedBefore_ = true;
+}
+
+void OfficeLibrary::Disconnect() {
+    listener_.reset();
+    connection_.reset();
+}
 
 bool OfficeLibrary::Failed(const std::string& message) {
     error_ = message;
@@ -75,28 +141,33 @@ bool OfficeLibrary::Failed(const std::string& message) {
 template <class Work>
 bool OfficeLibrary::Run(Work&& work) {
     try {
-        if (!connection_ || !connection_->is_open()) connection_ = std::make_unique<pqxx::connection>(uri_);
+        if (!connection_ || !connection_->is_open()) {
+            Disconnect();
+            Connect();
+        }
         work(*connection_);
         error_.clear();
         return true;
     } catch (const pqxx::in_doubt_error&) {
         return Failed("与命例库服务器的连接在提交时中断，无法确认是否已保存：请重新打开此命例查看");
     } catch (const pqxx::broken_connection& e) {
-        connection_.reset();
+        Disconnect();
         return Failed(std::string("无法连接命例库服务器：") + e.what());
     } catch (const std::exception& e) {
-        if (connection_ && !connection_->is_open()) connection_.reset();
+        if (connection_ && !connection_->is_open()) Disconnect();
         return Failed(std::string("命例库服务器出错：") + e.what());
     }
 }
 
 bool OfficeLibrary::Open(const std::string& connection) {
     uri_ = connection;
-    connection_.reset();
+    Disconnect();
+    changed_.clear();
+    connectedBefore_ = false;
     std::string refused;
     if (!Run([&](pqxx::connection& c) { refused = PrepareSchema(c); })) return false;
     if (!refused.empty()) {
-        connection_.reset();
+        Disconnect();
         return Failed(refused);
     }
     return true;
@@ -122,6 +193,7 @@ int OfficeLibrary::AddCase(CaseRecord& record, const std::string& report) {
     const bool stored = Run([&](pqxx::connection& c) {
         pqxx::work tx(c);
         number = tx.exec_params1(sql, pqxx::prepare::make_dynamic_params(values))[0].as<int>();
+        NotifyChanged(tx, {number});
         tx.commit();
     });
     if (!stored) return -1;
@@ -177,6 +249,7 @@ Outcome OfficeLibrary::OverwriteCase(int number, const CaseRecord& record, const
             outcome = exists ? Outcome::ChangedElsewhere : Outcome::Missing;
             return;
         }
+        NotifyChanged(tx, {number});
         tx.commit();
         version = r[0][0].as<int>();
     });
@@ -186,7 +259,9 @@ Outcome OfficeLibrary::OverwriteCase(int number, const CaseRecord& record, const
 Outcome OfficeLibrary::DeleteCases(const std::vector<int>& numbers) {
     const bool ran = Run([&](pqxx::connection& c) {
         pqxx::work tx(c);
-        tx.exec_params("DELETE FROM marivo.cases WHERE number = ANY($1::integer[])", NumberArray(numbers));
+        NotifyChanged(tx, Numbers(tx.exec_params(
+                              "DELETE FROM marivo.cases WHERE number = ANY($1::integer[]) RETURNING number",
+                              NumberArray(numbers))));
         tx.commit();
     });
     return ran ? Outcome::Done : Outcome::Failed;
@@ -195,12 +270,58 @@ Outcome OfficeLibrary::DeleteCases(const std::vector<int>& numbers) {
 Outcome OfficeLibrary::SetCategory(const std::vector<int>& numbers, const std::string& category) {
     const bool ran = Run([&](pqxx::connection& c) {
         pqxx::work tx(c);
-        tx.exec_params(
-            "UPDATE marivo.cases SET category = $1, version = version + 1 WHERE number = ANY($2::integer[])",
-            category, NumberArray(numbers));
+        NotifyChanged(tx, Numbers(tx.exec_params("UPDATE marivo.cases SET category = $1, version = version + 1 "
+                                                 "WHERE number = ANY($2::integer[]) RETURNING number",
+                                                 category, NumberArray(numbers))));
         tx.commit();
     });
     return ran ? Outcome::Done : Outcome::Failed;
+}
+
+Outcome OfficeLibrary::RestoreCases(const std::vector<KeptCase>& cases) {
+    const std::string sql = "INSERT INTO marivo.cases (number, " + CaseColumns() + ", report) VALUES (" +
+                            Placeholders(1, CaseColumnCount() + 2) + ") ON CONFLICT (number) DO NOTHING";
+    Outcome outcome = Outcome::Done;
+    const bool ran = Run([&](pqxx::connection& c) {
+        pqxx::work tx(c);
+        std::vector<int> numbers;
+        for (const KeptCase& kept : cases) {
+            std::vector<std::string> values{std::to_string(kept.number)};
+            for (std::string& v : CaseValues(kept.record)) values.push_back(std::move(v));
+            values.push_back(ReportText(kept.report));
+            if (tx.exec_params(sql, pqxx::prepare::make_dynamic_params(values)).affected_rows() == 0) {
+                outcome = Outcome::ChangedElsewhere;
+                return;
+            }
+            numbers.push_back(kept.number);
+        }
+        NotifyChanged(tx, numbers);
+        tx.commit();
+    });
+    return ran ? outcome : Outcome::Failed;
+}
+
+int OfficeLibrary::ChangeSocket() const { return connection_ && connection_->is_open() ? connection_->sock() : -1; }
+
+std::vector<int> OfficeLibrary::TakeChangedCases() {
+    if (connection_) {
+        try {
+            connection_->get_notifs();
+            // A server that went away leaves the socket readable at its end.
+            if (PeerClosed(connection_->sock())) throw pqxx::broken_connection();
+        } catch (const std::exception&) {
+            // The server went away: reconnect (and listen again) at once,
+            // so that the window goes on following the other desks.
+            Disconnect();
+            Run([](pqxx::connection&) {});
+        }
+    }
+    std::vector<int> changed = std::move(changed_);
+    changed_.clear();
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    if (!changed.empty() && changed.front() == kEveryCase) return {kEveryCase};
+    return changed;
 }
 
 ListedBlock OfficeLibrary::ListCases(int after, int limit, const SearchCriteria& criteria,

@@ -9,6 +9,10 @@
 // desk overwrites only the version it read, so a case another desk changed
 // in between is never silently replaced (ChangedElsewhere).
 //
+// Every change also sends a notice naming the changed cases (see
+// change_notice.h); a library listens for the notices of the other desks,
+// so that a window can follow their changes (ChangeSocket, TakeChangedCases).
+//
 // Texts are UTF-8 in the database; the records handed in and out keep the
 // GBK bytes of the case files, so the rest of the program sees the same
 // records from either library.
@@ -23,6 +27,7 @@
 #include <pqxx/transaction_base>
 
 #include "cases/MDataBase.h"
+#include "cases/office/change_notice.h"
 #include "cases/search_criteria.h"
 
 
@@ -45,6 +50,13 @@ struct ListedBlock {
     int lastNumber = -1;  // the number to continue after
     bool more = false;    // whether the library holds cases after lastNumber
     bool failed = false;  // the server failed; see LastError
+};
+
+// A case kept by a window after its deletion, to be put back by an undo.
+struct KeptCase {
+    int number = -1;
+    CaseRecord record{};
+    std::string report;  // the RTF bytes, may be empty
 };
 
 class OfficeLibrary {
@@ -83,6 +95,10 @@ public:
     // Deletes the cases of the list; numbers already gone are passed over.
     Outcome DeleteCases(const std::vector<int>& numbers);
 
+    // Puts deleted cases back under their old numbers, all or none:
+    // ChangedElsewhere, with nothing put back, when a number is in use again.
+    Outcome RestoreCases(const std::vector<KeptCase>& cases);
+
     // Moves the cases of the list into the category (UTF-8), raising their
     // versions; numbers already gone are passed over.
     Outcome SetCategory(const std::vector<int>& numbers, const std::string& category);
@@ -102,11 +118,28 @@ public:
     bool ReadCategories(std::vector<std::string>& names);
     bool RewriteCategories(const std::vector<std::string>& names);
 
+    // The socket of the connection to the server, which becomes readable
+    // when another desk has changed cases; −1 while not connected. It
+    // changes when the library reconnects, so a watcher asks for it again
+    // after each TakeChangedCases and after each failed operation.
+    int ChangeSocket() const;
+
+    // The numbers of the cases other desks changed (added, overwrote,
+    // deleted, moved, put back) since the last call, in order, read without
+    // waiting. Just { kEveryCase } when the whole library may have changed:
+    // after an import, or after a reconnection, when notices may have been
+    // missed. This library's own changes are not among them.
+    std::vector<int> TakeChangedCases();
+
     // Runs larger work (the import) as one transaction, committed when the
     // work returns true; false, with LastError set, when the server failed.
     bool Transact(const std::function<bool(pqxx::transaction_base&)>& work);
 
 private:
+    class ChangeListener;
+
+    void Connect();
+    void Disconnect();
     bool Failed(const std::string& message);
     // Runs the work, reconnecting first when the connection was lost; false
     // with the error noted when the server failed.
@@ -115,6 +148,9 @@ private:
 
     std::string uri_;
     std::unique_ptr<pqxx::connection> connection_;
+    std::unique_ptr<ChangeListener> listener_;  // listens on connection_
+    std::vector<int> changed_;                  // what other desks changed, not yet taken
+    bool connectedBefore_ = false;              // a new connection is a reconnection
     std::string error_;
 };
 

@@ -1,5 +1,7 @@
 #include "cases/office/office_schema.h"
 
+#include <iterator>
+
 #include <pqxx/transaction>
 
 #include "cases/office/case_row.h"
@@ -8,11 +10,12 @@ namespace office {
 
 namespace {
 
-// Two desks opening an empty database at once must not both create the
-// tables: the first takes this lock and the second finds them made.
+// Two desks opening an empty or old database at once must not both build
+// it: the first takes this lock and the second finds it made.
 constexpr long long kSchemaLock = 0x4d61726976L;
 
-void CreateSchema(pqxx::work& tx) {
+// Version 1: the tables.
+void CreateTables(pqxx::work& tx) {
     tx.exec("CREATE SCHEMA IF NOT EXISTS marivo");
     tx.exec("CREATE SEQUENCE marivo.case_number MINVALUE 0 START 0");
     tx.exec("CREATE TABLE marivo.cases (number integer PRIMARY KEY, version integer NOT NULL DEFAULT 1, " +
@@ -20,27 +23,50 @@ void CreateSchema(pqxx::work& tx) {
     tx.exec("CREATE INDEX cases_a_year ON marivo.cases (a_year)");
     tx.exec("CREATE TABLE marivo.categories (position integer PRIMARY KEY, name text NOT NULL)");
     tx.exec("CREATE TABLE marivo.schema_version (version integer NOT NULL)");
-    tx.exec_params("INSERT INTO marivo.schema_version VALUES ($1)", kSchemaVersion);
+    tx.exec("INSERT INTO marivo.schema_version VALUES (1)");
 }
+
+// Version 2: trigram indexes on the search names, for "contains" and whole
+// matches alike. The extension is a trusted one: the database's owner may
+// create it. An administrator may have put it into a schema of their own.
+void AddNameIndexes(pqxx::work& tx) {
+    tx.exec("CREATE EXTENSION IF NOT EXISTS pg_trgm SCHEMA marivo");
+    const std::string where = tx.exec1(
+        "SELECT quote_ident(nspname) FROM pg_extension JOIN pg_namespace ON pg_namespace.oid = extnamespace "
+        "WHERE extname = 'pg_trgm'")[0].as<std::string>();
+    for (const char* side : {"a", "b"})
+        tx.exec(std::string("CREATE INDEX cases_") + side + "_search_name ON marivo.cases USING gin (" + side +
+                "_search_name " + where + ".gin_trgm_ops)");
+}
+
+// The steps from each version to the next: kUpgrades[v - 1] makes version v + 1.
+void (*const kUpgrades[])(pqxx::work&) = {AddNameIndexes};
+static_assert(std::size(kUpgrades) == kSchemaVersion - 1);
+
+std::string Version(int version) { return "第 " + std::to_string(version) + " 版"; }
 
 }  // namespace
 
 std::string PrepareSchema(pqxx::connection& connection) {
     pqxx::work tx(connection);
     tx.exec_params("SELECT pg_advisory_xact_lock($1)", kSchemaLock);
-    if (!tx.exec1("SELECT to_regclass('marivo.schema_version') IS NOT NULL")[0].as<bool>()) {
-        try {
-            CreateSchema(tx);
-        } catch (const pqxx::insufficient_privilege&) {
-            return "数据库中还没有命例库，而此用户无权建立：请管理员先用有权的用户连接一次";
+    const bool empty = !tx.exec1("SELECT to_regclass('marivo.schema_version') IS NOT NULL")[0].as<bool>();
+    int version = 0;
+    try {
+        if (empty) CreateTables(tx);
+        version = tx.exec1("SELECT coalesce(max(version), 0) FROM marivo.schema_version")[0].as<int>();
+        if (version > kSchemaVersion)
+            return "数据库中的命例库格式是" + Version(version) + "，比本程序认识的" + Version(kSchemaVersion) +
+                   "新：请先升级本程序";
+        if (version < kSchemaVersion) {
+            for (int v = version; v < kSchemaVersion; ++v) kUpgrades[v - 1](tx);
+            tx.exec_params("UPDATE marivo.schema_version SET version = $1", kSchemaVersion);
         }
-        tx.commit();
-        return {};
+    } catch (const pqxx::insufficient_privilege&) {
+        if (empty) return "数据库中还没有命例库，而此用户无权建立：请管理员先用有权的用户连接一次";
+        return "数据库中的命例库格式是" + Version(version) + "，本程序要把它升级到" + Version(kSchemaVersion) +
+               "，而此用户无权升级：请管理员先用命例库所有者的用户连接一次";
     }
-    const int version = tx.exec1("SELECT coalesce(max(version), 0) FROM marivo.schema_version")[0].as<int>();
-    if (version > kSchemaVersion)
-        return "数据库中的命例库格式是第 " + std::to_string(version) + " 版，比本程序认识的第 " +
-               std::to_string(kSchemaVersion) + " 版新：请先升级本程序";
     tx.commit();
     return {};
 }

@@ -114,6 +114,7 @@ OfficeTransfer ImportFileLibrary(OfficeLibrary& library, const std::string& path
         // New cases continue after the slots the file library handed out.
         tx.exec_params("SELECT setval('marivo.case_number', $1, false)", slots);
         ReplaceCategories(tx, folder + "bzinit.ini");
+        NotifyEverythingChanged(tx);
         return true;
     };
     try {

@@ -14,7 +14,7 @@ using namespace officetest;
 namespace {
 
 constexpr int kDesks = 10;
-constexpr int kCasesPerDesk = 150;
+constexpr int kCasesPerDesk = 1000;
 
 // Saves the cases from a process of its own and writes the numbers it got,
 // one a line; exits 0 when every save succeeded.

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <pqxx/except>
+#include <pqxx/result>
+#include <pqxx/transaction>
 
 #include "cases/office/office_library.h"
 #include "cases/office/office_schema.h"
+#include "cases/search_criteria.h"
 #include "office_server.h"
 
 using namespace officetest;
@@ -31,7 +34,7 @@ TEST(OfficeConnection, MalformedConnectionStringIsReported) {
 }
 
 TEST_F(OfficeTest, NewerSchemaIsRefused) {
-    db_.Run("UPDATE marivo.schema_version SET version = " + std::to_string(office::kSchemaVersion + 98));
+    db_.Run("UPDATE marivo.schema_version SET version = 99");
     office::OfficeLibrary desk;
     EXPECT_FALSE(desk.Open(db_.Uri()));
     EXPECT_TRUE(Contains(desk.LastError(), "第 99 版")) << desk.LastError();
@@ -56,6 +59,9 @@ class DeskRoleTest : public OfficeTest {
 protected:
     void SetUp() override {
         OfficeTest::SetUp();
+        GrantDesk();
+    }
+    void GrantDesk() const {
         db_.Run("DO $$ BEGIN PERFORM pg_advisory_xact_lock(42); IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'desk') THEN "
                 "CREATE ROLE desk LOGIN PASSWORD 'desk-secret'; END IF; END $$");
         db_.Run("GRANT USAGE ON SCHEMA marivo TO desk");
@@ -94,6 +100,73 @@ TEST_F(DeskRoleTest, DeskChangesCasesButNotTables) {
     pqxx::connection c(DeskUri("desk-secret"));
     pqxx::nontransaction tx(c);
     EXPECT_THROW(tx.exec("ALTER TABLE marivo.cases ADD COLUMN x integer"), pqxx::insufficient_privilege);
+}
+
+// A library of the first layout (no trigram indexes), as a program before
+// the name indexes left it, owned by a role like the README's marivo_owner.
+class OldLayoutTest : public DeskRoleTest {
+protected:
+    void SetUp() override {
+        DeskRoleTest::SetUp();
+        db_.Run("DO $$ BEGIN PERFORM pg_advisory_xact_lock(42); IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = "
+                "'marivo_owner') THEN CREATE ROLE marivo_owner LOGIN; END IF; END $$");
+        db_.Run("DROP SCHEMA marivo CASCADE");
+        db_.Run("ALTER DATABASE " + db_.Name() + " OWNER TO marivo_owner");
+        office::OfficeLibrary owner;
+        ASSERT_TRUE(owner.Open(db_.Uri("marivo_owner"))) << owner.LastError();
+        for (const char* name : {"歐陽修", "王安石", "欧阳询"}) {
+            CaseRecord r = MakeCase(name);
+            ASSERT_GE(owner.AddCase(r), 0) << owner.LastError();
+        }
+        db_.Run("DROP EXTENSION pg_trgm CASCADE");
+        db_.Run("UPDATE marivo.schema_version SET version = 1");
+        GrantDesk();  // the desk's rights on the tables made anew
+        ASSERT_EQ(Indexes(), 0);
+    }
+
+    int Version() const { return Query("SELECT version FROM marivo.schema_version"); }
+    int Indexes() const {
+        return Query("SELECT count(*) FROM pg_indexes WHERE schemaname = 'marivo' AND indexdef LIKE '%gin_trgm_ops%'");
+    }
+    int Query(const std::string& sql) const {
+        pqxx::connection c(db_.Uri());
+        pqxx::nontransaction tx(c);
+        return tx.exec1(sql)[0].as<int>();
+    }
+};
+
+TEST_F(OldLayoutTest, DeskMeetingAnOldLayoutIsToldToCallTheOwner) {
+    office::OfficeLibrary desk;
+    EXPECT_FALSE(desk.Open(DeskUri("desk-secret")));
+    EXPECT_TRUE(Contains(desk.LastError(), "第 1 版")) << desk.LastError();
+    EXPECT_TRUE(Contains(desk.LastError(), "无权升级")) << desk.LastError();
+    EXPECT_EQ(Version(), 1);
+    EXPECT_EQ(Indexes(), 0);
+}
+
+TEST_F(OldLayoutTest, OwnerUpgradesOnFirstConnectionAndTheSearchUsesTheIndex) {
+    office::OfficeLibrary owner;
+    ASSERT_TRUE(owner.Open(db_.Uri("marivo_owner"))) << owner.LastError();
+    EXPECT_EQ(Version(), office::kSchemaVersion);
+    EXPECT_EQ(Indexes(), 2);
+    EXPECT_EQ(owner.CaseCount(), 3);
+
+    office::OfficeLibrary desk;
+    ASSERT_TRUE(desk.Open(DeskUri("desk-secret"))) << desk.LastError();
+    SearchCriteria byName{};
+    byName.nameMode = 1;
+    gbk::WriteField(byName.name, "欧阳");
+    std::vector<int> found;
+    desk.StreamCases(byName, [&](int n, const CaseRecord&) { found.push_back(n); });
+    EXPECT_EQ(found, (std::vector<int>{0, 2}));
+
+    pqxx::connection c(db_.Uri());
+    pqxx::work tx(c);
+    tx.exec("SET LOCAL enable_seqscan = off");
+    const pqxx::result plan = tx.exec("EXPLAIN SELECT number FROM marivo.cases WHERE a_search_name LIKE '%欧阳修%'");
+    std::string text;
+    for (const auto& row : plan) text += row[0].c_str();
+    EXPECT_TRUE(Contains(text, "cases_a_search_name")) << text;
 }
 
 TEST_F(DeskRoleTest, DeskCannotCreateTheLibraryInAnEmptyDatabase) {

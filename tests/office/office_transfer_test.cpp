@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <map>
 
+#include <poll.h>
+
 #include "engine/base/ini_file.h"
 #include "office_server.h"
 #include "tests/common/temp_folder.h"
@@ -197,6 +199,20 @@ TEST(OfficeServerFault, SaveWhileTheServerIsDownFailsAndTheNextOneReconnects) {
     // ahead; it never hands one out twice.
     EXPECT_GT(library.AddCase(lost), 0);
     EXPECT_EQ(library.CaseCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferTest, AnImportTellsTheOtherDesksThatEverythingChanged) {
+    office::OfficeLibrary otherDesk;
+    ASSERT_TRUE(otherDesk.Open(db_.Uri())) << otherDesk.LastError();
+    ASSERT_EQ(office::ImportFileLibrary(library_, program_ + "dat/bazi0.dat", {}, true).status, TransferStatus::Done);
+    pollfd watched{otherDesk.ChangeSocket(), POLLIN, 0};
+    ASSERT_EQ(poll(&watched, 1, 5000), 1);
+    EXPECT_EQ(otherDesk.TakeChangedCases(), std::vector<int>{office::kEveryCase});
+    EXPECT_EQ(library_.TakeChangedCases(), std::vector<int>{});
 }
 
 }  // namespace
