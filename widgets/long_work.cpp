@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QTimer>
 #include <atomic>
@@ -53,6 +54,7 @@ void LongWork::RunInWorker(const std::function<void()>& work) {
     });
     while (!finished) {
         ShowDialogWhenDue();
+        ShowProgress();
         // Woken when the worker ends, when the dialog is due, and while it
         // shows now and then to take up a cancel press.
         const qint64 dialogDue = kDialogDelayMs - started_.elapsed();
@@ -63,3 +65,17 @@ void LongWork::RunInWorker(const std::function<void()>& work) {
 }
 
 bool LongWork::Cancelled() const { return cancelled_; }
+
+void LongWork::Progress(int done, int total) {
+    done_ = done;
+    total_ = total;
+}
+
+void LongWork::ShowProgress() {
+    if (!dialog_ || total_ <= 0) return;
+    // The bar itself, not QProgressDialog::setValue, which would handle the
+    // pending input of every window on its way.
+    auto* bar = dialog_->findChild<QProgressBar*>();
+    bar->setRange(0, total_);
+    bar->setValue(std::min<int>(done_, total_));
+}

@@ -1,0 +1,132 @@
+#include "app/library_place/office_moving.h"
+
+#include <QFileDialog>
+
+#include "app/library_place/library_opening.h"
+#include "cases/MDataBase.h"
+#include "cases/office/office_transfer.h"
+#include "widgets/long_work.h"
+#include "widgets/messages/message_box.h"
+#include "widgets/script/display_script.h"
+
+namespace {
+
+const QString kHint = QStringLiteral("提示");
+
+QString Path(const QString& path) { return Typed(path); }
+
+// The server's library opened for the move (asking for its password as any
+// opening does); nullptr, after saying why, when it cannot be reached.
+std::unique_ptr<office::OfficeLibrary> OpenOffice(QWidget* parent, const LibraryPlace& place,
+                                                  RunPasswords& passwords) {
+    // The opening proper asks for a password when the server wants one and
+    // keeps it for the run; the move then uses it on a connection of its own.
+    auto reached = OpenPlace(parent, place, {}, passwords);
+    if (!reached) {
+        Messages().Notice(parent, QString::fromStdString(FailureText(reached.error())), QStringLiteral("错误"),
+                          MessageIcon::Error);
+        return nullptr;
+    }
+    reached->reset();
+    auto library = std::make_unique<office::OfficeLibrary>();
+    if (library->Open(ConnectionString(place, passwords.For(place)))) return library;
+    Messages().Notice(parent, QString::fromStdString(library->LastError()), QStringLiteral("错误"),
+                      MessageIcon::Error);
+    return nullptr;
+}
+
+// Whether the source can be taken, asking when its reports are incomplete;
+// allowMissingReports is set then.
+bool SourceAccepted(QWidget* parent, const std::string& path, bool& allowMissingReports) {
+    const ImportCheck check = MDataBase().InspectImportSource(path);
+    allowMissingReports = false;
+    switch (check.status) {
+    case TransferStatus::Done: return true;
+    case TransferStatus::Partial:
+        allowMissingReports = true;
+        return Messages().Ask(parent,
+                              QStringLiteral("所选的历史记录缺少%1个命例的命稿，要不带它们导入吗？")
+                                  .arg(check.missing.size()),
+                              QStringLiteral("注意了"), MessageIcon::Warning, false);
+    case TransferStatus::Unfinished:
+        Messages().Notice(parent, QStringLiteral("所选的历史记录不完整（导出时被中断或文件已改动），无法导入。"), kHint,
+                          MessageIcon::Warning);
+        return false;
+    default:
+        Messages().Notice(parent, QStringLiteral("所选文件不是历史记录文件，无法导入。"), kHint, MessageIcon::Warning);
+        return false;
+    }
+}
+
+}  // namespace
+
+void ImportIntoOffice(QWidget* parent, const LibraryPlace& place, RunPasswords& passwords) {
+    const QString server = Typed(QString::fromStdString(LibraryPlaceName(place)));
+    const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("导入到办公室服务器"),
+                                                      QStringLiteral("bazi0.dat"), QStringLiteral("all.dat (*.dat)"));
+    if (path.isEmpty()) return;
+    bool allowMissingReports = false;
+    if (!SourceAccepted(parent, path.toStdString(), allowMissingReports)) return;
+    if (!Messages().Ask(parent,
+                        QStringLiteral("执行此操作将用%1替换%2上的全部命例、命稿和类别，要继续吗？").arg(Path(path), server),
+                        QStringLiteral("注意了"), MessageIcon::Warning, false))
+        return;
+    const auto library = OpenOffice(parent, place, passwords);
+    if (!library) return;
+    office::OfficeTransfer result;
+    {
+        LongWork work(parent, QStringLiteral("正在导入到办公室服务器……"), LongWork::Cancel::Offered);
+        work.RunInWorker([&] {
+            result = office::ImportFileLibrary(*library, path.toStdString(), [&work] { return work.Cancelled(); },
+                                               allowMissingReports);
+        });
+    }
+    switch (result.status) {
+    case TransferStatus::Done:
+        Messages().Plain(parent, QStringLiteral("成功导入%1个命例（%2份命稿）到%3。")
+                                     .arg(result.cases)
+                                     .arg(result.reports)
+                                     .arg(server));
+        return;
+    case TransferStatus::Stopped:
+        Messages().Notice(parent, QStringLiteral("导入已取消，%1上的命例库没有改动。").arg(server), kHint,
+                          MessageIcon::Information);
+        return;
+    default:
+        Messages().Notice(parent,
+                          QString::fromStdString(library->LastError()) +
+                              QStringLiteral("\r\n%1上的命例库没有改动。").arg(server),
+                          QStringLiteral("错误"), MessageIcon::Error);
+    }
+}
+
+void ExportFromOffice(QWidget* parent, const LibraryPlace& place, RunPasswords& passwords) {
+    QString folder = QFileDialog::getExistingDirectory(parent, QStringLiteral("导出办公室服务器的命例库"));
+    if (folder.isEmpty()) return;
+    if (!folder.endsWith(u'/')) folder += u'/';
+    const auto library = OpenOffice(parent, place, passwords);
+    if (!library) return;
+    office::OfficeTransfer result;
+    {
+        LongWork work(parent, QStringLiteral("正在导出办公室服务器的命例库……"), LongWork::Cancel::Offered);
+        work.RunInWorker([&] {
+            result = office::ExportFileLibrary(*library, folder.toStdString(),
+                                               [&work] { return work.Cancelled(); },
+                                               [&work](int done, int total) { work.Progress(done, total); });
+        });
+    }
+    switch (result.status) {
+    case TransferStatus::Done:
+        Messages().Plain(parent,
+                         QStringLiteral("成功导出%1个命例（%2份命稿）到%3").arg(result.cases).arg(result.reports).arg(Path(folder)));
+        return;
+    case TransferStatus::Stopped:
+        Messages().Notice(parent, QStringLiteral("导出已取消，已写入%1的文件已删除。").arg(Path(folder)), kHint,
+                          MessageIcon::Information);
+        return;
+    default:
+        Messages().Notice(parent, QStringLiteral("导出到%1失败。").arg(Path(folder)) +
+                                      QString::fromStdString(library->LastError()),
+                          QStringLiteral("错误"), MessageIcon::Error);
+    }
+}
