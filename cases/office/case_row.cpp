@@ -1,5 +1,6 @@
 #include "cases/office/case_row.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -41,26 +42,33 @@ void AddPerson(const CasePerson& p, std::vector<std::string>& values) {
                                  Number(p.latitude), gbk::ReadField(p.place)});
 }
 
-CasePerson PersonFromRow(const pqxx::row& row, int k) {
+template <class Number>
+Number Parsed(std::string_view text) {
+    Number value{};
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+CasePerson PersonFromTexts(const std::string_view* f) {
     CasePerson p{};
-    gbk::WriteField(p.name, row[k].c_str());
-    p.year = row[k + 1].as<int16_t>();
-    p.month = row[k + 2].as<int16_t>();
-    p.day = row[k + 3].as<int16_t>();
-    p.hour = row[k + 4].as<int16_t>();
-    p.minute = row[k + 5].as<int16_t>();
-    p.lunar = static_cast<uint8_t>(row[k + 6].as<int>());
-    p.leap = static_cast<uint8_t>(row[k + 7].as<int>());
-    p.male = static_cast<uint8_t>(row[k + 8].as<int>());
-    p.province = row[k + 9].as<int16_t>();
-    p.city = row[k + 10].as<int16_t>();
-    p.longitude = row[k + 11].as<float>();
-    p.latitude = row[k + 12].as<float>();
-    gbk::WriteField(p.place, row[k + 13].c_str());
+    gbk::WriteField(p.name, f[0]);
+    p.year = Parsed<int16_t>(f[1]);
+    p.month = Parsed<int16_t>(f[2]);
+    p.day = Parsed<int16_t>(f[3]);
+    p.hour = Parsed<int16_t>(f[4]);
+    p.minute = Parsed<int16_t>(f[5]);
+    p.lunar = static_cast<uint8_t>(Parsed<int>(f[6]));
+    p.leap = static_cast<uint8_t>(Parsed<int>(f[7]));
+    p.male = static_cast<uint8_t>(Parsed<int>(f[8]));
+    p.province = Parsed<int16_t>(f[9]);
+    p.city = Parsed<int16_t>(f[10]);
+    p.longitude = Parsed<float>(f[11]);
+    p.latitude = Parsed<float>(f[12]);
+    gbk::WriteField(p.place, f[13]);
     return p;
 }
 
-std::string JoinColumns(bool withTypes) {
+std::string JoinColumns(bool withTypes, bool withSearchNames = true) {
     std::string out = withTypes ? "category text NOT NULL, note text NOT NULL" : "category, note";
     for (const char* side : {"a_", "b_"}) {
         for (const PersonColumn& c : kPersonColumns) {
@@ -68,6 +76,7 @@ std::string JoinColumns(bool withTypes) {
             if (withTypes) out += std::string(" ") + c.type + " NOT NULL";
         }
     }
+    if (!withSearchNames) return out;
     return out + (withTypes ? ", a_search_name text NOT NULL, b_search_name text NOT NULL"
                             : ", a_search_name, b_search_name");
 }
@@ -79,7 +88,12 @@ const std::string& CaseColumns() {
     return columns;
 }
 
-int CaseColumnCount() { return 2 + 2 * kPersonColumnCount + 2; }
+static_assert(kRecordColumnCount == 2 + 2 * kPersonColumnCount);
+
+const std::string& RecordColumns() {
+    static const std::string columns = JoinColumns(false, false);
+    return columns;
+}
 
 std::string SearchName(std::string_view gbkName) { return gbk::ToUtf8(SimplifiedGbkName(gbkName)); }
 
@@ -100,14 +114,20 @@ std::vector<std::string> CaseValues(const CaseRecord& record) {
     return values;
 }
 
-CaseRecord CaseFromRow(const pqxx::row& row, int first) {
+CaseRecord CaseFromTexts(const std::string_view* fields) {
     CaseRecord record;
     std::memset(&record, 0, sizeof record);
-    gbk::WriteField(record.category, row[first].c_str());
-    gbk::WriteField(record.note, row[first + 1].c_str());
-    record.a = PersonFromRow(row, first + 2);
-    record.b = PersonFromRow(row, first + 2 + kPersonColumnCount);
+    gbk::WriteField(record.category, fields[0]);
+    gbk::WriteField(record.note, fields[1]);
+    record.a = PersonFromTexts(fields + 2);
+    record.b = PersonFromTexts(fields + 2 + kPersonColumnCount);
     return record;
+}
+
+CaseRecord CaseFromRow(const pqxx::row& row, int first) {
+    std::string_view fields[kRecordColumnCount];
+    for (int k = 0; k < kRecordColumnCount; ++k) fields[k] = {row[first + k].c_str(), row[first + k].size()};
+    return CaseFromTexts(fields);
 }
 
 }  // namespace office

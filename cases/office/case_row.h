@@ -17,8 +17,11 @@ namespace office {
 // CaseValues: category, note, 甲命's and 乙命's fields, then both names in
 // simplified characters, which the search compares.
 const std::string& CaseColumns();
+// CaseColumns without the two search names: what makes up the record.
+const std::string& RecordColumns();
 // The number of those columns.
-int CaseColumnCount();
+constexpr int kRecordColumnCount = 2 + 2 * 14;
+constexpr int kCaseColumnCount = kRecordColumnCount + 2;
 
 // "$first, $first+1, …": the placeholders of `count` statement parameters.
 std::string Placeholders(int first, int count);
@@ -32,8 +35,12 @@ std::string SearchName(std::string_view gbkName);
 // The values of a record for those columns, as statement parameters.
 std::vector<std::string> CaseValues(const CaseRecord& record);
 
-// The record held by a row whose columns from `first` on are CaseColumns();
-// number and deleted flag are left 0.
+// The record held by a row whose columns from `first` on are CaseColumns()
+// or RecordColumns(); number and deleted flag are left 0.
 CaseRecord CaseFromRow(const pqxx::row& row, int first);
+
+// The record made of the texts of the RecordColumns(), in their order, as
+// the server writes them (UTF-8, numbers in decimal).
+CaseRecord CaseFromTexts(const std::string_view* fields);
 
 }  // namespace office

@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <charconv>
+#include <stdexcept>
 #include <cstring>
 
 #include <pqxx/connection>
@@ -11,10 +13,13 @@
 #include <pqxx/notification>
 #include <pqxx/prepared_statement>
 #include <pqxx/result>
+#include <pqxx/stream_from>
 #include <pqxx/transaction>
 
 #include "cases/office/case_row.h"
+#include "cases/office/copy_text.h"
 #include "cases/office/office_schema.h"
+#include "cases/office/search_narrowing.h"
 #include "engine/base/gbk_codec.h"
 
 namespace office {
@@ -32,55 +37,6 @@ std::string NumberArray(const std::vector<int>& numbers) {
     return out + "}";
 }
 
-// A LIKE pattern that finds the text anywhere: its own %, _ and \ taken
-// literally.
-std::string ContainsPattern(const std::string& text) {
-    std::string pattern = "%";
-    for (char c : text) {
-        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
-        pattern += c;
-    }
-    return pattern + "%";
-}
-
-// "column = $n" for a whole match, "column LIKE $n" for contains (which the
-// trigram index of the names serves); TextValue gives the value of $n.
-std::string TextTest(const std::string& column, uint8_t mode, const std::string& placeholder) {
-    return column + (mode == 2 ? " = " : " LIKE ") + placeholder;
-}
-
-std::string TextValue(uint8_t mode, const std::string& text) { return mode == 2 ? text : ContainsPattern(text); }
-
-// The conditions the database can test itself, narrowing what it sends;
-// CaseSearch then tests every condition on what arrives. As there, the
-// category is the case's, the other conditions a person's: 甲命 or 乙命
-// must pass all of them.
-std::string Narrowing(const SearchCriteria& c, std::vector<std::string>& params) {
-    auto add = [&](std::string value) {
-        params.push_back(std::move(value));
-        return "$" + std::to_string(params.size());
-    };
-    std::string where;
-    if (c.categoryMode)
-        where += " AND " + TextTest("category", c.categoryMode, add(TextValue(c.categoryMode, gbk::ReadField(c.category))));
-    const std::string name =
-        c.nameMode ? add(TextValue(c.nameMode, SearchName({c.name, strnlen(c.name, sizeof c.name)}))) : "";
-    const std::string sex = c.sexOn ? add(std::to_string(c.sex)) : "";
-    const std::string from = c.yearsOn ? add(std::to_string(c.yearFrom)) : "";
-    const std::string to = c.yearsOn ? add(std::to_string(c.yearTo)) : "";
-    const std::string province = c.province != -1 ? add(std::to_string(c.province)) : "";
-    auto person = [&](const std::string& side) {
-        std::string test = "TRUE";
-        if (c.nameMode) test += " AND " + TextTest(side + "search_name", c.nameMode, name);
-        if (c.sexOn) test += " AND " + side + "male = " + sex;
-        if (c.yearsOn) test += " AND " + side + "year BETWEEN " + from + " AND " + to;
-        if (c.province != -1) test += " AND " + side + "province = " + province;
-        return "(" + test + ")";
-    };
-    if (c.nameMode || c.sexOn || c.yearsOn || c.province != -1) where += " AND (" + person("a_") + " OR " + person("b_") + ")";
-    return where;
-}
-
 // The first column of each row, as case numbers.
 std::vector<int> Numbers(const pqxx::result& rows) {
     std::vector<int> numbers;
@@ -96,7 +52,7 @@ bool PeerClosed(int socket) {
     return poll(&watched, 1, 0) == 1 && recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
 }
 
-constexpr int kStreamBlock = 2000;
+constexpr int kStreamBlock = 5000;
 
 }  // namespace
 
@@ -280,7 +236,7 @@ Outcome OfficeLibrary::SetCategory(const std::vector<int>& numbers, const std::s
 
 Outcome OfficeLibrary::RestoreCases(const std::vector<KeptCase>& cases) {
     const std::string sql = "INSERT INTO marivo.cases (number, " + CaseColumns() + ", report) VALUES (" +
-                            Placeholders(1, CaseColumnCount() + 2) + ") ON CONFLICT (number) DO NOTHING";
+                            Placeholders(1, kCaseColumnCount + 2) + ") ON CONFLICT (number) DO NOTHING";
     Outcome outcome = Outcome::Done;
     const bool ran = Run([&](pqxx::connection& c) {
         pqxx::work tx(c);
@@ -357,14 +313,36 @@ ListedBlock OfficeLibrary::ListCases(int after, int limit, const SearchCriteria&
 }
 
 int OfficeLibrary::StreamCases(const SearchCriteria& criteria, const MDataBase::CaseVisitor& each) {
+    std::vector<std::string> unused;
+    if (!Narrowing(criteria, unused).empty()) {
+        int handed = 0;
+        ListedBlock block;
+        do {
+            block = ListCases(block.lastNumber, kStreamBlock, criteria, each);
+            if (block.failed) return -1;
+            handed += block.handed;
+        } while (block.more);
+        return handed;
+    }
+    // Every case: one COPY of the whole table, by far the fastest way out.
     int handed = 0;
-    ListedBlock block;
-    do {
-        block = ListCases(block.lastNumber, kStreamBlock, criteria, each);
-        if (block.failed) return -1;
-        handed += block.handed;
-    } while (block.more);
-    return handed;
+    const bool ran = Run([&](pqxx::connection& c) {
+        handed = 0;
+        pqxx::read_transaction tx(c);
+        pqxx::stream_from copy(tx, "(SELECT number, " + RecordColumns() + " FROM marivo.cases ORDER BY number)");
+        std::string line;
+        std::string_view fields[1 + kRecordColumnCount];
+        while (copy.get_raw_line(line)) {
+            if (!line.empty() && line.back() == '\n') line.pop_back();
+            if (!SplitCopyLine(line, fields, 1 + kRecordColumnCount)) throw std::runtime_error("COPY: " + line);
+            CaseRecord record = CaseFromTexts(fields + 1);
+            std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), record.number);
+            each(record.number, record);
+            ++handed;
+        }
+        copy.complete();
+    });
+    return ran ? handed : -1;
 }
 
 bool OfficeLibrary::Transact(const std::function<bool(pqxx::transaction_base&)>& work) {

@@ -110,8 +110,9 @@ public:
     ListedBlock ListCases(int after, int limit, const SearchCriteria& criteria,
                           const MDataBase::CaseVisitor& each);
 
-    // Every case passing the criteria, in number order, read in blocks;
-    // returns how many were handed on, −1 when the reading failed.
+    // Every case passing the criteria, in number order, read in blocks (all
+    // cases in one stream); returns how many were handed on, −1 when the
+    // reading failed. The visitor must not use this library meanwhile.
     int StreamCases(const SearchCriteria& criteria, const MDataBase::CaseVisitor& each);
 
     // The category list of the save, search and category dialogs (UTF-8).

@@ -26,17 +26,31 @@ void CreateTables(pqxx::work& tx) {
     tx.exec("INSERT INTO marivo.schema_version VALUES (1)");
 }
 
-// Version 2: trigram indexes on the search names, for "contains" and whole
-// matches alike. The extension is a trusted one: the database's owner may
-// create it. An administrator may have put it into a schema of their own.
+// Version 2: trigram indexes for the name search. A trigram index finds a
+// text of three characters or more inside the names, and whole names; the
+// shorter texts people search for most (a surname, a two-character name)
+// have no trigram of their own, so a second index holds every name's
+// characters and pairs of neighbouring characters as words of their own
+// (marivo.name_grams: "欧阳修" → " 欧 阳 修 欧阳 修 阳修 "), in which such a
+// text is a whole word: LIKE '% 欧阳 %'. The extension is a trusted one:
+// the database's owner may create it; an administrator may have put it
+// into a schema of their own.
 void AddNameIndexes(pqxx::work& tx) {
     tx.exec("CREATE EXTENSION IF NOT EXISTS pg_trgm SCHEMA marivo");
     const std::string where = tx.exec1(
         "SELECT quote_ident(nspname) FROM pg_extension JOIN pg_namespace ON pg_namespace.oid = extnamespace "
         "WHERE extname = 'pg_trgm'")[0].as<std::string>();
-    for (const char* side : {"a", "b"})
-        tx.exec(std::string("CREATE INDEX cases_") + side + "_search_name ON marivo.cases USING gin (" + side +
-                "_search_name " + where + ".gin_trgm_ops)");
+    tx.exec(R"(CREATE FUNCTION marivo.name_grams(name text) RETURNS text
+               IMMUTABLE STRICT PARALLEL SAFE LANGUAGE sql
+               AS $$ SELECT ' ' || regexp_replace(name, '(.)', '\1 ', 'g') || regexp_replace(name, '(..)', '\1 ', 'g')
+                     || ' ' || regexp_replace(substr(name, 2), '(..)', '\1 ', 'g') || ' ' $$)");
+    for (const std::string side : {"a", "b"}) {
+        const std::string column = side + "_search_name";
+        tx.exec("CREATE INDEX cases_" + column + " ON marivo.cases USING gin (" + column + " " + where +
+                ".gin_trgm_ops)");
+        tx.exec("CREATE INDEX cases_" + side + "_name_grams ON marivo.cases USING gin (marivo.name_grams(" + column +
+                ") " + where + ".gin_trgm_ops)");
+    }
 }
 
 // The steps from each version to the next: kUpgrades[v - 1] makes version v + 1.

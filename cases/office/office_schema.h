@@ -7,7 +7,8 @@
 // know what it holds.
 //
 // Versions: 1 the tables; 2 trigram indexes (pg_trgm) on both persons'
-// search names, so that a name search need not read the whole table.
+// search names and on their characters and pairs of characters
+// (marivo.name_grams), so that a name search need not read the whole table.
 #pragma once
 
 #include <string>

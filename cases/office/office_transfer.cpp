@@ -1,13 +1,16 @@
 #include "cases/office/office_transfer.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
-#include <fstream>
 
-#include <pqxx/prepared_statement>
+#include <pqxx/result>
+#include <pqxx/stream_to>
 #include <pqxx/transaction_base>
 
 #include "cases/category_list.h"
 #include "cases/office/case_row.h"
+#include "cases/office/file_store_writer.h"
 #include "cases/store/data_file.h"
 #include "cases/store/slot_scan.h"
 #include "cases/store/store_layout.h"
@@ -20,9 +23,14 @@ namespace office {
 
 namespace {
 
-// Thrown out of the scan when the user stops an import; the transaction is
-// rolled back on the way out.
-struct ImportStopped {};
+// Thrown out of the work when the user stops an import or export; the
+// transaction is rolled back on the way out.
+struct TransferStopped {};
+
+// Slots of an import between two reports of progress, and cases of an
+// export read at a time.
+constexpr int32_t kProgressStep = 2000;
+constexpr int kExportBlock = 2000;
 
 int32_t SlotCount(const std::string& path) {
     unsigned char bytes[kStoreHeaderSize];
@@ -40,35 +48,26 @@ std::string ReportFolder(const fs::path& dataFolder) {
     return fileutil::Join(dataFolder.string(), "bazi_f/");
 }
 
-// Inserts the imported cases many rows to a statement, which spares most of
-// the round trips to the server.
-class CaseInserter {
+// Sends the imported cases to the server as one COPY, the fastest way in.
+class CaseCopier {
 public:
-    explicit CaseInserter(pqxx::transaction_base& tx) : tx_(tx) {}
+    explicit CaseCopier(pqxx::transaction_base& tx)
+        : copy_(tx, "marivo.cases", std::vector<std::string>{"number, " + CaseColumns() + ", report"}) {}
 
     // The number, the case's own columns, the report.
     void Add(int32_t number, const CaseRecord& record, std::string report) {
-        values_.push_back(std::to_string(number));
-        for (std::string& v : CaseValues(record)) values_.push_back(std::move(v));
-        values_.push_back(std::move(report));
-        if (++rows_ == kRowsPerStatement) Flush();
+        std::array<std::string, 1 + kCaseColumnCount + 1> row;
+        row[0] = std::to_string(number);
+        std::vector<std::string> values = CaseValues(record);
+        std::move(values.begin(), values.end(), row.begin() + 1);
+        row.back() = std::move(report);
+        copy_ << row;
     }
 
-    void Flush() {
-        if (rows_ == 0) return;
-        std::string sql = "INSERT INTO marivo.cases (number, " + CaseColumns() + ", report) VALUES ";
-        for (int k = 0; k < rows_; ++k) sql += (k ? ", (" : "(") + Placeholders(1 + k * kColumns, kColumns) + ")";
-        tx_.exec_params(sql, pqxx::prepare::make_dynamic_params(values_));
-        values_.clear();
-        rows_ = 0;
-    }
+    void Finish() { copy_.complete(); }
 
 private:
-    static constexpr int kRowsPerStatement = 200;
-    const int kColumns = CaseColumnCount() + 2;
-    pqxx::transaction_base& tx_;
-    std::vector<std::string> values_;
-    int rows_ = 0;
+    pqxx::stream_to copy_;
 };
 
 void ReplaceCategories(pqxx::transaction_base& tx, const std::string& iniPath) {
@@ -81,8 +80,8 @@ void ReplaceCategories(pqxx::transaction_base& tx, const std::string& iniPath) {
 
 }  // namespace
 
-OfficeTransfer ImportFileLibrary(OfficeLibrary& library, const std::string& path,
-                                 const filecopy::StopCheck& stopped, bool allowMissingReports) {
+OfficeTransfer ImportFileLibrary(OfficeLibrary& library, const std::string& path, const filecopy::StopCheck& stopped,
+                                 bool allowMissingReports, const TransferProgress& progress) {
     OfficeTransfer result;
     result.status = MDataBase().CheckImportSource(path);
     if (result.status == TransferStatus::Partial && allowMissingReports) result.status = TransferStatus::Done;
@@ -99,18 +98,21 @@ OfficeTransfer ImportFileLibrary(OfficeLibrary& library, const std::string& path
         // Desks may go on reading; their saves wait until the import is in.
         tx.exec("LOCK TABLE marivo.cases IN EXCLUSIVE MODE");
         tx.exec("DELETE FROM marivo.cases");
-        CaseInserter inserter(tx);
+        // The name indexes take their new entries in larger batches.
+        tx.exec("SET LOCAL gin_pending_list_limit = '64MB'");
+        CaseCopier copier(tx);
         ScanSlots(folder + "bazi", 0, slots, [&](int32_t slot, const unsigned char* bytes) {
-            if (stopped && stopped()) throw ImportStopped{};
+            if (stopped && stopped()) throw TransferStopped{};
+            if (progress && slot % kProgressStep == 0) progress(slot, slots);
             const CaseRecord record = DecodeCase(bytes);
             if (record.deleted) return true;
             std::string report;
             if (fileutil::ReadAll(reports + std::to_string(slot) + ".rtf", report)) ++counted.reports;
-            inserter.Add(slot, record, gbk::ToUtf8(report));
+            copier.Add(slot, record, gbk::ToUtf8(report));
             ++counted.cases;
             return true;
         });
-        inserter.Flush();
+        copier.Finish();
         // New cases continue after the slots the file library handed out.
         tx.exec_params("SELECT setval('marivo.case_number', $1, false)", slots);
         ReplaceCategories(tx, folder + "bzinit.ini");
@@ -119,20 +121,20 @@ OfficeTransfer ImportFileLibrary(OfficeLibrary& library, const std::string& path
     };
     try {
         if (!library.Transact(fill)) return {TransferStatus::Failed, 0, 0};
-    } catch (const ImportStopped&) {
+    } catch (const TransferStopped&) {
         return {TransferStatus::Stopped, 0, 0};
     }
     return counted;
 }
 
-OfficeTransfer ExportFileLibrary(OfficeLibrary& library, const std::string& folder) {
-    // The cases are written into a file library of their own beside the
-    // target, numbers kept, and that library is exported by the file
-    // library's own export.
+OfficeTransfer ExportFileLibrary(OfficeLibrary& library, const std::string& folder, const filecopy::StopCheck& stopped,
+                                 const TransferProgress& progress) {
+    // The cases and reports are written into a file library of their own
+    // beside the target, numbers kept, and that library is exported by the
+    // file library's own export; the staging goes again however it ends.
     std::string target = folder;
     while (target.size() > 1 && target.back() == '/') target.pop_back();
     const std::string staging = fileutil::UniqueSibling(target, "office-export");
-    std::error_code ec;
     struct Cleanup {
         std::string path;
         ~Cleanup() {
@@ -140,35 +142,49 @@ OfficeTransfer ExportFileLibrary(OfficeLibrary& library, const std::string& fold
             fs::remove_all(path, ignored);
         }
     } cleanup{staging};
-    MDataBase store;
-    if (!fs::create_directories(staging, ec) || !store.Open(staging, 0)) return {TransferStatus::Failed, 0, 0};
+    std::error_code ec;
+    if (!fs::create_directories(staging + "/dat", ec) || !fs::create_directories(staging + "/bazi_f", ec))
+        return {TransferStatus::Failed, 0, 0};
 
     OfficeTransfer result;
-    std::vector<int> gaps;
-    bool ok = true;
-    const int streamed = library.StreamCases(SearchCriteria{}, [&](int number, const CaseRecord& record) {
-        CaseRecord copy = record;
-        // Numbers of deleted cases become deleted slots, so that every case
-        // keeps its number.
-        while (ok && store.CaseCount() < number) {
-            CaseRecord gap{};
-            const int n = store.AddCase(gap);
-            ok = n >= 0;
-            gaps.push_back(n);
+    bool written = true;
+    auto read = [&](pqxx::transaction_base& tx) {
+        result = {};
+        // One view of the library from the first block to the last.
+        tx.exec("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ READ ONLY");
+        const int total = tx.exec1("SELECT count(*) FROM marivo.cases")[0].as<int>();
+        FileStoreWriter store(staging + "/dat/bazi");
+        const std::string sql = "SELECT number, " + RecordColumns() +
+                                ", coalesce(report, '') FROM marivo.cases WHERE number > $1 ORDER BY number LIMIT $2";
+        for (int after = -1;;) {
+            if (stopped && stopped()) throw TransferStopped{};
+            if (progress) progress(result.cases, total);
+            const pqxx::result block = tx.exec_params(sql, after, kExportBlock);
+            for (const auto& row : block) {
+                CaseRecord record = CaseFromRow(row, 1);
+                record.number = after = row[0].as<int>();
+                written = written && store.Add(record);
+                ++result.cases;
+                const pqxx::field report = row[1 + kRecordColumnCount];
+                if (report.size() == 0) continue;
+                written = written && fileutil::WriteAtomically(staging + "/bazi_f/" + std::to_string(after) + ".rtf",
+                                                               gbk::FromUtf8(report.c_str()));
+                ++result.reports;
+            }
+            if (static_cast<int>(block.size()) < kExportBlock) break;
         }
-        ok = ok && store.AddCase(copy) == number;
-        std::string report;
-        if (ok && library.ReadReport(number, report) == Outcome::Done && !report.empty()) {
-            std::ofstream out(store.ReportFile(number), std::ios::binary);
-            out.write(report.data(), static_cast<std::streamsize>(report.size()));
-            ok = static_cast<bool>(out);
-            ++result.reports;
-        }
-        ++result.cases;
-    });
-    if (streamed < 0 || !ok || !store.DeleteCases(gaps)) return {TransferStatus::Failed, 0, 0};
-    const TransferResult copied = store.ExportTo(folder);
-    result.status = copied.status;
+        written = written && store.Finish();
+        return true;
+    };
+    try {
+        if (!library.Transact(read)) return {TransferStatus::Failed, 0, 0};
+    } catch (const TransferStopped&) {
+        return {TransferStatus::Stopped, 0, 0};
+    }
+    MDataBase files;
+    if (!written || !files.Open(staging + "/", 0)) return {TransferStatus::Failed, 0, 0};
+    result.status = files.ExportTo(folder, stopped).status;
+    if (result.status != TransferStatus::Done) result.cases = result.reports = 0;
     return result;
 }
 

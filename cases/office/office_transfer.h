@@ -7,6 +7,7 @@
 // export does (GBK, the same files).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "cases/MDataBase.h"
@@ -14,6 +15,10 @@
 #include "cases/store/file_copy.h"
 
 namespace office {
+
+// Told now and then how far a long import or export is: done of total
+// (slots of the file library for an import, cases for an export).
+using TransferProgress = std::function<void(int done, int total)>;
 
 struct OfficeTransfer {
     TransferStatus status = TransferStatus::Done;
@@ -27,12 +32,19 @@ struct OfficeTransfer {
 // checks it (MDataBase::InspectImportSource): a source whose reports are
 // incomplete (Partial) is taken, without them, only when allowMissingReports.
 // Failed, with the library's LastError, when the server failed; Stopped when
-// `stopped` said so. The database is changed only on Done.
+// `stopped` said so. The database is changed only on Done; the other desks
+// are then told that everything changed. The cases go to the server as one
+// COPY.
 OfficeTransfer ImportFileLibrary(OfficeLibrary& library, const std::string& path,
-                                 const filecopy::StopCheck& stopped = {}, bool allowMissingReports = false);
+                                 const filecopy::StopCheck& stopped = {}, bool allowMissingReports = false,
+                                 const TransferProgress& progress = {});
 
 // Writes every case and report of the library into the folder as a file
-// library export: bazi0.dat, … and bazi_f/<n>.rtf, the case numbers kept.
-OfficeTransfer ExportFileLibrary(OfficeLibrary& library, const std::string& folder);
+// library export: bazi0.dat, … and bazi_f/<n>.rtf, the case numbers kept,
+// as the library stood when the export began. The cases and reports are
+// read in blocks; Stopped when `stopped` said so, leaving nothing behind
+// (the folder as the file library's own export leaves a stopped one).
+OfficeTransfer ExportFileLibrary(OfficeLibrary& library, const std::string& folder,
+                                 const filecopy::StopCheck& stopped = {}, const TransferProgress& progress = {});
 
 }  // namespace office

@@ -119,6 +119,7 @@ protected:
             ASSERT_GE(owner.AddCase(r), 0) << owner.LastError();
         }
         db_.Run("DROP EXTENSION pg_trgm CASCADE");
+        db_.Run("DROP FUNCTION marivo.name_grams(text)");
         db_.Run("UPDATE marivo.schema_version SET version = 1");
         GrantDesk();  // the desk's rights on the tables made anew
         ASSERT_EQ(Indexes(), 0);
@@ -148,7 +149,7 @@ TEST_F(OldLayoutTest, OwnerUpgradesOnFirstConnectionAndTheSearchUsesTheIndex) {
     office::OfficeLibrary owner;
     ASSERT_TRUE(owner.Open(db_.Uri("marivo_owner"))) << owner.LastError();
     EXPECT_EQ(Version(), office::kSchemaVersion);
-    EXPECT_EQ(Indexes(), 2);
+    EXPECT_EQ(Indexes(), 4);
     EXPECT_EQ(owner.CaseCount(), 3);
 
     office::OfficeLibrary desk;
@@ -163,10 +164,13 @@ TEST_F(OldLayoutTest, OwnerUpgradesOnFirstConnectionAndTheSearchUsesTheIndex) {
     pqxx::connection c(db_.Uri());
     pqxx::work tx(c);
     tx.exec("SET LOCAL enable_seqscan = off");
-    const pqxx::result plan = tx.exec("EXPLAIN SELECT number FROM marivo.cases WHERE a_search_name LIKE '%欧阳修%'");
-    std::string text;
-    for (const auto& row : plan) text += row[0].c_str();
-    EXPECT_TRUE(Contains(text, "cases_a_search_name")) << text;
+    auto plan = [&](const std::string& where) {
+        std::string text;
+        for (const auto& row : tx.exec("EXPLAIN SELECT number FROM marivo.cases WHERE " + where)) text += row[0].c_str();
+        return text;
+    };
+    EXPECT_TRUE(Contains(plan("a_search_name LIKE '%欧阳修%'"), "cases_a_search_name"));
+    EXPECT_TRUE(Contains(plan("marivo.name_grams(b_search_name) LIKE '% 欧阳 %'"), "cases_b_name_grams"));
 }
 
 TEST_F(DeskRoleTest, DeskCannotCreateTheLibraryInAnEmptyDatabase) {

@@ -45,6 +45,12 @@ const SearchCase kSearches[] = {
     {"sex", [](SearchCriteria& c) { c.sexOn = 1, c.sex = 0; }},
     {"years", [](SearchCriteria& c) { c.yearsOn = 1, c.yearFrom = 1985, c.yearTo = 1990; }},
     {"province", [](SearchCriteria& c) { c.province = 7; }},
+    {"two characters", [](SearchCriteria& c) { Name(c, "张三", 1); }},
+    {"two characters inside a name", [](SearchCriteria& c) { Name(c, "三丰", 1); }},
+    {"three characters, 繁體 finds 简体", [](SearchCriteria& c) { Name(c, "歐陽修", 1); }},
+    {"LIKE's own characters are plain characters", [](SearchCriteria& c) { Name(c, "%_", 1); }},
+    {"and so in a longer text", [](SearchCriteria& c) { Name(c, "0%_张", 1); }},
+    {"a whole name of three characters", [](SearchCriteria& c) { Name(c, "欧阳修", 2); }},
     {"everything at once",
      [](SearchCriteria& c) {
          Name(c, "张", 1);
@@ -66,7 +72,8 @@ TEST_F(OfficeTest, SearchFindsWhatTheFileLibraryFinds) {
     const Person people[] = {
         {"张三", "客户", true, 1988, 3},    {"張三", "老客户", true, 1990, 3}, {"张三丰", "客户", false, 1991, 7},
         {"李丰", "临时保存", true, 1985, 7}, {"王芳", "客户", false, 1984, 3}, {"张", "客户", true, 1999, 3},
-        {"風雨", "客户甲", true, 1990, 3},
+        {"風雨", "客户甲", true, 1990, 3},  {"欧阳修", "客户", true, 1990, 3},  {"50%_张", "客户", true, 1990, 3},
+        {"5x%_张", "客户", true, 1990, 3},  {"50%x张", "客户", true, 1990, 3},
     };
     for (const Person& p : people) {
         CaseRecord r = MakeCase(p.name, p.category, p.male, p.year, p.province);

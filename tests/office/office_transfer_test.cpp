@@ -216,3 +216,30 @@ TEST_F(TransferTest, AnImportTellsTheOtherDesksThatEverythingChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransferTest, ExportTellsItsProgressAndAStoppedOneLeavesNothing) {
+    ASSERT_EQ(office::ImportFileLibrary(library_, program_ + "dat/bazi0.dat", {}, true).status, TransferStatus::Done);
+    const std::string target = folder_.Path("copy");
+    std::vector<std::pair<int, int>> told;
+    const auto progress = [&](int done, int total) { told.emplace_back(done, total); };
+    // Stopped while reading the cases, and while the files are copied.
+    for (int stopAt : {1, 2}) {
+        int asked = 0;
+        const office::OfficeTransfer t =
+            office::ExportFileLibrary(library_, target, [&] { return ++asked >= stopAt; }, progress);
+        EXPECT_EQ(t.status, TransferStatus::Stopped) << stopAt;
+        EXPECT_TRUE(!std::filesystem::exists(target) || std::filesystem::is_empty(target)) << stopAt;
+        int entries = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder_.Root())) ++entries;
+        EXPECT_LE(entries, 2) << stopAt;  // prog/ and perhaps the empty copy/
+    }
+    told.clear();
+    const office::OfficeTransfer t = office::ExportFileLibrary(library_, target, [] { return false; }, progress);
+    ASSERT_EQ(t.status, TransferStatus::Done);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), std::make_pair(0, kFileCases - 2));
+}
+
+}  // namespace
