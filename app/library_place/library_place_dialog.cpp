@@ -99,7 +99,9 @@ void LibraryPlaceDialog::BuildControls() {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     AddButton(this, buttons, QStringLiteral("确定"), "BtnOk", &LibraryPlaceDialog::BtnOkClick)->setDefault(true);
-    AddButton(this, buttons, QStringLiteral("取消"), "BtnCancel", &QDialog::reject);
+    auto* cancel = Button(this, "BtnCancel", QStringLiteral("取消"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RdoLocal);
     layout->addWidget(RdoOffice);

@@ -35,6 +35,10 @@ std::unique_ptr<office::OfficeLibrary> OpenOffice(QWidget* parent, const Library
     return nullptr;
 }
 
+office::TransferProgress ShowingProgress(LongWork& work) {
+    return [&work](int done, int total) { work.Progress(done, total); };
+}
+
 // Whether the source can be taken, asking when its reports are incomplete;
 // allowMissingReports is set then.
 bool SourceAccepted(QWidget* parent, const std::string& path, bool& allowMissingReports) {
@@ -78,7 +82,7 @@ void ImportIntoOffice(QWidget* parent, const LibraryPlace& place, RunPasswords& 
         LongWork work(parent, QStringLiteral("正在导入到办公室服务器……"), LongWork::Cancel::Offered);
         work.RunInWorker([&] {
             result = office::ImportFileLibrary(*library, path.toStdString(), [&work] { return work.Cancelled(); },
-                                               allowMissingReports);
+                                               allowMissingReports, ShowingProgress(work));
         });
     }
     switch (result.status) {
@@ -110,9 +114,8 @@ void ExportFromOffice(QWidget* parent, const LibraryPlace& place, RunPasswords& 
     {
         LongWork work(parent, QStringLiteral("正在导出办公室服务器的命例库……"), LongWork::Cancel::Offered);
         work.RunInWorker([&] {
-            result = office::ExportFileLibrary(*library, folder.toStdString(),
-                                               [&work] { return work.Cancelled(); },
-                                               [&work](int done, int total) { work.Progress(done, total); });
+            result = office::ExportFileLibrary(*library, folder.toStdString(), [&work] { return work.Cancelled(); },
+                                               ShowingProgress(work));
         });
     }
     switch (result.status) {

@@ -12,6 +12,7 @@
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <filesystem>
 #include <pqxx/transaction>
 
@@ -91,7 +92,8 @@ void AddCases(const FreshDatabase& db, int count) {
 }
 
 // A file library of `count` cases with a report each and two categories,
-// in the program folder's dat/; returns the path of its bazi0.dat.
+// exported from the program folder into its folder "export"; returns the
+// path of the export's bazi0.dat.
 std::string FileLibrary(const ProgramFolder& folder, int count) {
     folder.WriteGbk("dat/bzinit.ini", "[classes]\r\ncount=2\r\n1=客户\r\n2=同事\r\n");
     MDataBase store;
@@ -99,11 +101,24 @@ std::string FileLibrary(const ProgramFolder& folder, int count) {
     std::filesystem::create_directories(folder.Path("bazi_f"));
     for (int i = 0; i < count; ++i) {
         CaseRecord r = officetest::MakeCase("文件" + std::to_string(i), "客户");
-        const auto number = store.AddCase(r);
-        if (!number) qFatal("case not added");
-        fileutil::WriteAtomically(store.ReportFile(*number), "{\\rtf1 " + std::to_string(*number) + "}");
+        const int number = store.AddCase(r);
+        if (number < 0) qFatal("case not added");
+        fileutil::WriteAtomically(store.ReportFile(number), "{\\rtf1 " + std::to_string(number) + "}");
     }
-    return folder.Path("dat/bazi0.dat");
+    std::filesystem::create_directories(folder.Path("export"));
+    if (store.ExportTo(folder.Path("export/")).status != TransferStatus::Done) qFatal("not exported");
+    // The categories come along from a settings file beside the cases.
+    std::filesystem::copy_file(folder.Path("dat/bzinit.ini"), folder.Path("export/bzinit.ini"));
+    return folder.Path("export/bazi0.dat");
+}
+
+// The next folder dialog answered with this folder.
+void ChooseFolder(const QString& folder) {
+    WhenModal<QFileDialog>([folder](QFileDialog* dialog) {
+        dialog->setDirectory(folder);
+        dialog->selectFile(folder);
+        static_cast<QDialog*>(dialog)->accept();
+    }, 2000);
 }
 
 // Holds a lock on the server's cases that a move has to wait for, until
@@ -143,7 +158,7 @@ bool LabelsWhole(QWidget& window) {
 // Presses 取消 on the move's progress dialog once it shows, then lets the move go on.
 std::shared_ptr<bool> CancelWhenShown(CasesLocked& lock) {
     return WhenModal<QProgressDialog>([&lock](QProgressDialog* progress) {
-        progress->cancel();
+        progress->findChild<QPushButton*>()->click();
         lock.Release();
     }, 4000);
 }
@@ -363,7 +378,7 @@ private slots:
             ChooseFile(QString::fromStdString(path));
             const auto cancelled = CancelWhenShown(lock);
             ImportIntoOffice(nullptr, OfficePlace(db), passwords);
-            QVERIFY(*cancelled);
+            QVERIFY2(*cancelled, qPrintable(messages.Texts().join('|')));
             const QString said = messages.shown.last().text;
             QVERIFY2(said.startsWith(QStringLiteral("导入已取消")) && said.endsWith(QStringLiteral("没有改动。")),
                      qPrintable(said));
@@ -383,6 +398,38 @@ private slots:
         std::vector<std::string> categories;
         QVERIFY(library.ReadCategories(categories));
         QCOMPARE(categories, (std::vector<std::string>{"客户", "同事"}));
+    }
+
+    void exportStoppedLeavesNothing() {
+        FreshDatabase db;
+        AddCases(db, 4);
+        RunPasswords passwords;
+        QTemporaryDir target;
+        const QString folder = target.path() + QStringLiteral("/out");
+        QVERIFY(QDir().mkpath(folder));
+        {
+            // Cancelled while it waits for the server: the folder stays empty.
+            CasesLocked lock(db, "ACCESS EXCLUSIVE");
+            ScriptedMessages messages;
+            ChooseFolder(folder);
+            const auto cancelled = CancelWhenShown(lock);
+            ExportFromOffice(nullptr, OfficePlace(db), passwords);
+            QVERIFY(*cancelled);
+            QVERIFY2(messages.shown.last().text.startsWith(QStringLiteral("导出已取消")),
+                     qPrintable(messages.shown.last().text));
+            QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        }
+        ScriptedMessages messages;
+        ChooseFolder(folder);
+        ExportFromOffice(nullptr, OfficePlace(db), passwords);
+        QVERIFY2(messages.shown.last().text.startsWith(QStringLiteral("成功导出4个命例")),
+                 qPrintable(messages.shown.last().text));
+        // What was written is a file library the store takes whole.
+        QCOMPARE(MDataBase().CheckImportSource((folder + QStringLiteral("/bazi0.dat")).toStdString()),
+                 TransferStatus::Done);
+        // Nothing of the work is left beside it.
+        QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("out")});
     }
 
     // The dialog after a connection test and the password prompt, on a
