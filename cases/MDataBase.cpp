@@ -90,13 +90,17 @@ off_t NeededSize(int file, int32_t slots) {
     return FirstRecordOffset(file) + static_cast<off_t>(held) * static_cast<off_t>(kCaseRecordSize);
 }
 
+std::unexpected<StoreError> Fail(StoreFailure failure, std::string detail = {}) {
+    return std::unexpected(StoreError{failure, std::move(detail)});
+}
+
 off_t FullSize(int file) {
     return FirstRecordOffset(file) + static_cast<off_t>(kRecordsPerFile) * static_cast<off_t>(kCaseRecordSize);
 }
 
 }  // namespace
 
-bool MDataBase::Open(const std::string& programFolder, uint8_t kind, Access access) {
+StoreResult<void> MDataBase::Open(const std::string& programFolder, uint8_t kind, Access access) {
     folder_ = fileutil::Join(programFolder, "");
     dataFolder_ = folder_ + "dat/";
     prefix_ = dataFolder_ + "bazi";
@@ -105,21 +109,28 @@ bool MDataBase::Open(const std::string& programFolder, uint8_t kind, Access acce
     readOnly_ = access == Access::ReadOnly;
 
     std::error_code ec;
-    if (readOnly_) return fs::is_directory(dataFolder_, ec);
+    if (readOnly_) {
+        if (!fs::is_directory(dataFolder_, ec)) return Fail(StoreFailure::Io, "dat/");
+        return {};
+    }
     fs::create_directories(dataFolder_, ec);
     fs::create_directories(reportFolder_, ec);
-    if (!fs::is_directory(reportFolder_, ec)) return false;
+    if (!fs::is_directory(reportFolder_, ec)) return Fail(StoreFailure::Io, "bazi_f/");
 
     LibraryLock lock(dataFolder_);
     generation_ = lock.Held() ? lock.Generation() : LibraryLock::PeekGeneration(dataFolder_);
     // A writer that keeps the library is alive: its files are left to it.
-    if (!lock.Held()) return fileutil::Exists(firstFile_);
+    if (!lock.Held()) {
+        if (!fileutil::Exists(firstFile_)) return Fail(StoreFailure::Busy, lock.OtherHolder());
+        return {};
+    }
     if (CleanUpAfterKilledWriters()) lock.RaiseGeneration();
     generation_ = lock.Generation();
     DataFile first(firstFile_, DataFile::Mode::Create);
-    if (!first.IsOpen()) return false;
-    if (first.Size() != 0) return true;
-    return WriteHeader(first, FreshHeader(kind));
+    if (!first.IsOpen()) return IoFailure();
+    if (first.Size() != 0) return {};
+    if (!WriteHeader(first, FreshHeader(kind))) return IoFailure();
+    return {};
 }
 
 int MDataBase::CaseCount() const {
@@ -189,36 +200,37 @@ int MDataBase::ScanStore(int32_t first, int32_t end, const SlotVisitor& visit) c
     return header.slotCount;
 }
 
-bool MDataBase::WriteCase(int number, const CaseRecord& record) {
+StoreResult<void> MDataBase::WriteCase(int number, const CaseRecord& record) {
     LibraryLock lock(dataFolder_);
-    if (!MayWrite(lock, true)) return false;
+    if (auto may = MayWrite(lock, true); !may) return may;
     StoreHeader header;
-    if (!ReadHeader(header) || number < 0 || number >= header.slotCount) return false;
+    if (!ReadHeader(header)) return IoFailure();
+    if (number < 0 || number >= header.slotCount) return Fail(StoreFailure::Missing);
     CaseBytes bytes;
     // A damaged slot keeps its bytes for whoever mends the file by hand.
-    if (!SlotUsable(number, bytes.data())) return false;
+    if (!SlotUsable(number, bytes.data())) return IoFailure(number);
     bytes = EncodeCase(record);
-    return WriteIntoSlot(number, 0, bytes.data(), bytes.size()) || Failed(StoreFailure::Io);
+    if (!WriteIntoSlot(number, 0, bytes.data(), bytes.size())) return IoFailure(number);
+    return {};
 }
 
-int MDataBase::AddCase(CaseRecord& record) {
+StoreResult<int> MDataBase::AddCase(CaseRecord& record) {
     LibraryLock lock(dataFolder_);
-    if (!MayWrite(lock, true)) return -1;
-    failure_ = StoreFailure::Io;
+    if (auto may = MayWrite(lock, true); !may) return std::unexpected(std::move(may.error()));
     DataFile first(firstFile_, DataFile::Mode::Write);
     StoreHeader header;
-    if (!first.IsOpen() || !ReadHeader(first, header)) return -1;
+    if (!first.IsOpen() || !ReadHeader(first, header)) return IoFailure();
 
     int32_t slot = header.reuse ? FirstDeletedSlot(header.slotCount) : -1;
     bool reusing = slot >= 0;
-    if (!reusing && header.slotCount >= kMaxSlots) return -1;
+    if (!reusing && header.slotCount >= kMaxSlots) return IoFailure(header.slotCount - 1);
     if (!reusing) slot = header.slotCount;
 
     record.number = slot;
     record.deleted = 0;
     CaseBytes bytes = EncodeCase(record);
     bool written = reusing ? WriteIntoSlot(slot, 0, bytes.data(), bytes.size()) : AppendSlot(slot, bytes);
-    if (!written) return -1;
+    if (!written) return IoFailure(slot);
 
     if (reusing) {
         header.deletedCount -= 1;
@@ -228,30 +240,29 @@ int MDataBase::AddCase(CaseRecord& record) {
         header.fileCount = static_cast<int16_t>(FilesForSlots(header.slotCount));
     }
     if (header.deletedCount == 0) header.reuse = 0;
-    if (!WriteHeader(first, header)) return -1;
-    failure_ = StoreFailure::None;
+    if (!WriteHeader(first, header)) return IoFailure();
     return slot;
 }
 
-bool MDataBase::DeleteCase(int number) { return DeleteCases({number}); }
+StoreResult<void> MDataBase::DeleteCase(int number) { return DeleteCases({number}); }
 
-bool MDataBase::DeleteCases(const std::vector<int>& numbers) { return SetDeletedFlags(numbers, 1); }
+StoreResult<void> MDataBase::DeleteCases(const std::vector<int>& numbers) { return SetDeletedFlags(numbers, 1); }
 
-bool MDataBase::RestoreCases(const std::vector<int>& numbers) { return SetDeletedFlags(numbers, 0); }
+StoreResult<void> MDataBase::RestoreCases(const std::vector<int>& numbers) { return SetDeletedFlags(numbers, 0); }
 
-bool MDataBase::SetDeletedFlags(const std::vector<int>& numbers, uint8_t deleted) {
+StoreResult<void> MDataBase::SetDeletedFlags(const std::vector<int>& numbers, uint8_t deleted) {
     LibraryLock lock(dataFolder_);
-    if (!MayWrite(lock, true)) return false;
+    if (auto may = MayWrite(lock, true); !may) return may;
     DataFile first(firstFile_, DataFile::Mode::Write);
     StoreHeader header;
-    if (!first.IsOpen() || !ReadHeader(first, header)) return Failed(StoreFailure::Io);
+    if (!first.IsOpen() || !ReadHeader(first, header)) return IoFailure();
     int32_t changed = 0;
-    const bool ok = PatchSlots(header, numbers, deleted ? 0 : 1, [&](SlotPatch& patch, int number) {
+    const StoreResult<void> patched = PatchSlots(header, numbers, deleted ? 0 : 1, [&](SlotPatch& patch, int number) {
         if (!patch.Write(number, caselayout::kDeleted, &deleted, 1)) return false;
         ++changed;
         return true;
     });
-    if (changed == 0) return ok;
+    if (changed == 0) return patched;
     if (deleted) {
         header.deletedCount += changed;
         if (header.deletedCount >= kReuseThreshold) header.reuse = 1;
@@ -259,35 +270,38 @@ bool MDataBase::SetDeletedFlags(const std::vector<int>& numbers, uint8_t deleted
         header.deletedCount = std::max<int32_t>(0, header.deletedCount - changed);
         if (header.deletedCount == 0) header.reuse = 0;
     }
-    return (WriteHeader(first, header) || Failed(StoreFailure::Io)) && ok;
+    if (!WriteHeader(first, header)) return IoFailure();
+    return patched;
 }
 
-bool MDataBase::SetCategory(const std::vector<int>& numbers, const char (&category)[15]) {
+StoreResult<void> MDataBase::SetCategory(const std::vector<int>& numbers, const char (&category)[15]) {
     LibraryLock lock(dataFolder_);
-    if (!MayWrite(lock, true)) return false;
+    if (auto may = MayWrite(lock, true); !may) return may;
     StoreHeader header;
-    if (!ReadHeader(header)) return Failed(StoreFailure::Io);
+    if (!ReadHeader(header)) return IoFailure();
     return PatchSlots(header, numbers, 0, [&](SlotPatch& patch, int number) {
         return patch.Write(number, caselayout::kCategory, category, sizeof category);
     });
 }
 
-bool MDataBase::PatchSlots(const StoreHeader& header, const std::vector<int>& numbers, uint8_t deletedFlag,
-                           const std::function<bool(SlotPatch&, int)>& change) {
+StoreResult<void> MDataBase::PatchSlots(const StoreHeader& header, const std::vector<int>& numbers,
+                                        uint8_t deletedFlag, const std::function<bool(SlotPatch&, int)>& change) {
     SlotPatch patch(prefix_);
-    bool ok = true;
+    StoreResult<void> result;
+    const auto note = [&](std::unexpected<StoreError> failure) {
+        if (result) result = std::move(failure);
+    };
     for (const int number : numbers) {
         CaseBytes bytes;
         if (number < 0 || number >= header.slotCount)
-            ok = false;
-        else if (!patch.Read(number, 0, bytes.data(), bytes.size()))
-            ok = Failed(StoreFailure::Io);
-        else if (!RecordSound(bytes.data()))
-            ok = false;  // damaged: left as it is
+            note(Fail(StoreFailure::Missing));
+        else if (!patch.Read(number, 0, bytes.data(), bytes.size()) || !RecordSound(bytes.data()))
+            note(IoFailure(number));  // a damaged slot is left as it is
         else if (bytes[caselayout::kDeleted] == deletedFlag && !change(patch, number))
-            ok = Failed(StoreFailure::Io);
+            note(IoFailure(number));
     }
-    return (patch.Finish() || Failed(StoreFailure::Io)) && ok;
+    if (!patch.Finish()) note(IoFailure());
+    return result;
 }
 
 void MDataBase::FindCases(const SearchCriteria& criteria, std::vector<int>& numbers) const {
@@ -301,17 +315,19 @@ void MDataBase::FindCases(const SearchCriteria& criteria, std::vector<int>& numb
     });
 }
 
-bool MDataBase::DeleteAll() {
+StoreResult<void> MDataBase::DeleteAll() {
     LibraryLock lock(dataFolder_);
-    if (!MayWrite(lock, false)) return false;
+    if (auto may = MayWrite(lock, false); !may) return may;
     lock.RaiseGeneration();
     generation_ = lock.Generation();
     StoreHeader header;
     int files = FilesOnDisk();
     if (ReadHeader(header)) files = std::max<int>(files, header.fileCount);
-    bool ok = true;
-    for (int k = 0; k < files; ++k) ok = filecopy::RemoveFile(DataFilePath(prefix_, k)) && ok;
-    return (filecopy::RemoveReports(reportFolder_) && ok) || Failed(StoreFailure::Io);
+    StoreResult<void> result;
+    for (int k = 0; k < files; ++k)
+        if (!filecopy::RemoveFile(DataFilePath(prefix_, k)) && result) result = IoFailure(k * kRecordsPerFile);
+    if (!filecopy::RemoveReports(reportFolder_)) return Fail(StoreFailure::Io, "bazi_f/");
+    return result;
 }
 
 StoreDamage MDataBase::Inspect() const {
@@ -409,9 +425,9 @@ TransferResult MDataBase::ExportTo(const std::string& folder, const filecopy::St
         std::vector<fs::path> written;
         for (const fs::directory_entry& entry : fs::directory_iterator(target, ec)) written.push_back(entry.path());
         for (const fs::path& path : written) fs::remove_all(path, ec);
-        return {TransferStatus::Stopped, 0, 0};
+        return {TransferStatus::Stopped, 0, 0, {}};
     }
-    return {copy.ok ? TransferStatus::Done : TransferStatus::Failed, copy.dataFiles, copy.reports};
+    return {copy.ok ? TransferStatus::Done : TransferStatus::Failed, copy.dataFiles, copy.reports, {}};
 }
 
 struct MDataBase::ImportSource {
@@ -547,8 +563,9 @@ TransferResult MDataBase::ImportFrom(const std::string& path, bool allowPartial)
     if (result.status == TransferStatus::Partial && allowPartial) result.status = TransferStatus::Done;
     if (result.status != TransferStatus::Done) return result;
     LibraryLock lock(dataFolder_);
-    if (!MayWrite(lock, false)) {
+    if (auto may = MayWrite(lock, false); !may) {
         result.status = TransferStatus::Busy;
+        result.busyWith = may.error().detail;
         return result;
     }
 
@@ -580,8 +597,7 @@ TransferResult MDataBase::ImportFrom(const std::string& path, bool allowPartial)
                                          fileutil::Links::Refuse);
     if (!ok) {
         fs::remove_all(staging, ec);
-        failure_ = StoreFailure::Io;
-        return {TransferStatus::Failed, 0, 0};
+        return {TransferStatus::Failed, 0, 0, {}};
     }
     lock.RaiseGeneration();
     generation_ = lock.Generation();
@@ -637,21 +653,16 @@ bool MDataBase::CleanUpAfterKilledWriters() {
     return switched;
 }
 
-bool MDataBase::Failed(StoreFailure failure) {
-    failure_ = failure;
-    return false;
+std::unexpected<StoreError> MDataBase::IoFailure(int32_t slot) const {
+    return Fail(StoreFailure::Io, "dat/bazi" + std::to_string(AddressOf(std::max(slot, 0)).file) + ".dat");
 }
 
-bool MDataBase::MayWrite(const LibraryLock& lock, bool checkGeneration) {
-    failure_ = StoreFailure::None;
-    otherWriter_.clear();
-    if (readOnly_ || !lock.Opened()) return Failed(StoreFailure::Io);
-    if (!lock.Held()) {
-        otherWriter_ = lock.OtherHolder();
-        return Failed(StoreFailure::Busy);
-    }
-    if (checkGeneration && lock.Generation() != generation_) return Failed(StoreFailure::Replaced);
-    return true;
+StoreResult<void> MDataBase::MayWrite(const LibraryLock& lock, bool checkGeneration) const {
+    if (readOnly_) return Fail(StoreFailure::ReadOnly);
+    if (!lock.Opened()) return Fail(StoreFailure::Io, "dat/bazi.lock");
+    if (!lock.Held()) return Fail(StoreFailure::Busy, lock.OtherHolder());
+    if (checkGeneration && lock.Generation() != generation_) return Fail(StoreFailure::Replaced);
+    return {};
 }
 
 std::string MDataBase::ReportFile(int number) const {

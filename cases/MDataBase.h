@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <expected>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ enum class TransferStatus {
     OwnStore,  // the source or target is the program's own store
     NoStore,   // no store header could be read at the source
     Failed,    // a file could not be copied
-    Busy,      // another writer keeps the library (see MDataBase::OtherWriter)
+    Busy,      // another writer keeps the library (see TransferResult::busyWith)
     Stopped,   // stopped by the user; nothing of it was left behind
     Unfinished,  // the source is a copy cut off midway, or its files disagree with its record
     Partial,     // reports are missing or not plain files: imported only when the user agrees
@@ -60,18 +61,26 @@ struct StoreDamage {
     std::vector<std::string> lines;   // one line per finding, for the user
 };
 
-// Why the last change to the store failed.
+// Why a change to the store failed.
 enum class StoreFailure {
-    None,
-    Io,        // a file could not be read or written
-    Busy,      // another writer kept the library locked
+    Io,        // a file could not be read or written; detail: which, e.g. "dat/bazi0.dat"
+    Busy,      // another writer kept the library locked; detail: who
     Replaced,  // the library was replaced or cleared since Open
+    ReadOnly,  // the store was opened for reading only
+    Missing,   // the number lies outside the store
 };
+struct StoreError {
+    StoreFailure failure;
+    std::string detail;
+};
+template <class T>
+using StoreResult = std::expected<T, StoreError>;
 
 struct TransferResult {
     TransferStatus status = TransferStatus::Done;
-    int dataFiles = 0;    // data files copied
-    int reportFiles = 0;  // report files copied
+    int dataFiles = 0;     // data files copied
+    int reportFiles = 0;   // report files copied
+    std::string busyWith;  // who kept the library, when Busy
 };
 
 class MDataBase {
@@ -86,15 +95,11 @@ public:
     // it holding a fresh header of the given kind. Also creates dat/ and
     // bazi_f/ when they are missing, finishes an import that was cut off
     // after its new library was complete, and removes the staging and
-    // partial files that killed writers left. False when they could not be
-    // created.
+    // partial files that killed writers left. Io, naming what is missing,
+    // when they could not be created.
     // ReadOnly touches nothing (for a library on a read-only disk): only
-    // dat/ must exist, and every change is refused.
-    bool Open(const std::string& programFolder, uint8_t kind, Access access = Access::ReadWrite);
-
-    // Why the last change failed, and who kept the library when it was Busy.
-    StoreFailure LastFailure() const { return failure_; }
-    const std::string& OtherWriter() const { return otherWriter_; }
+    // dat/ must exist, and every change is refused (ReadOnly).
+    StoreResult<void> Open(const std::string& programFolder, uint8_t kind, Access access = Access::ReadWrite);
 
     // Slots handed out, live and deleted; 0 when there is no readable store.
     int CaseCount() const;
@@ -125,43 +130,43 @@ public:
     // The same for the slots first … end − 1 only.
     int ScanStore(int32_t first, int32_t end, const SlotVisitor& visit) const;
 
-    // Overwrites an existing slot with the record; false when the number is
-    // outside 0 … CaseCount() − 1 or the slot could not be written.
-    bool WriteCase(int number, const CaseRecord& record);
+    // Overwrites an existing slot with the record; Missing when the number
+    // is outside 0 … CaseCount() − 1, Io when the slot is damaged or could
+    // not be written.
+    StoreResult<void> WriteCase(int number, const CaseRecord& record);
 
     // Stores the record as a new case and returns its record number, having
-    // set the record's number and cleared its deleted flag; −1 when it could
-    // not be stored. In reuse mode the lowest deleted slot is taken; when
+    // set the record's number and cleared its deleted flag. In reuse mode the lowest deleted slot is taken; when
     // none is left (the counts no longer match the files) the case is
     // appended and the header's deleted count set right.
-    int AddCase(CaseRecord& record);
+    StoreResult<int> AddCase(CaseRecord& record);
 
     // Marks a live slot deleted and counts it (the slot's other bytes stay).
-    // False when the number is outside the store or the slot could not be
+    // Fails when the number is outside the store or the slot could not be
     // written; deleting a slot that is already deleted changes nothing.
-    bool DeleteCase(int number);
+    StoreResult<void> DeleteCase(int number);
     // The same for every number of the list, under one lock and with one
-    // write of the header and of each data file's changes to the disk; false
+    // write of the header and of each data file's changes to the disk; fails
     // when one of them could not be deleted (the others are).
-    bool DeleteCases(const std::vector<int>& numbers);
+    StoreResult<void> DeleteCases(const std::vector<int>& numbers);
     // Undoes DeleteCases: every deleted slot of the list is live again with
     // the bytes it kept, and no longer counted; live slots (a deleted slot
-    // taken by a new case since) are left alone. False as DeleteCases.
-    bool RestoreCases(const std::vector<int>& numbers);
+    // taken by a new case since) are left alone. Fails as DeleteCases.
+    StoreResult<void> RestoreCases(const std::vector<int>& numbers);
 
     // Gives every live case of the list the category (GBK bytes, as the
     // record's field holds them), leaving the other bytes of each record as
-    // they are; deleted slots keep theirs. False when a case could not be
+    // they are; deleted slots keep theirs. Fails when a case could not be
     // changed (the others are).
-    bool SetCategory(const std::vector<int>& numbers, const char (&category)[15]);
+    StoreResult<void> SetCategory(const std::vector<int>& numbers, const char (&category)[15]);
 
     // The numbers of every live record that passes every active condition,
     // in ascending order.
     void FindCases(const SearchCriteria& criteria, std::vector<int>& numbers) const;
 
-    // Deletes every data file and every report file; false when one could
-    // not be removed. The next Open creates an empty store.
-    bool DeleteAll();
+    // Deletes every data file and every report file; Io when one could not
+    // be removed. The next Open creates an empty store.
+    StoreResult<void> DeleteAll();
 
     // What is damaged in the library; nothing is changed. Every read passes
     // over damaged slots, and no write goes into one.
@@ -209,19 +214,20 @@ private:
     void InspectSlots(const StoreHeader& raw, StoreDamage& damage) const;
     // A slot of this store that holds a case (live or deleted) and no damage.
     bool SlotUsable(int32_t slot, unsigned char* bytes) const;
-    // Takes part in a change: false, with the failure noted, when the lock is
+    // Takes part in a change: fails when the store is read-only, the lock is
     // held elsewhere or (checkGeneration) the library was replaced since Open.
-    bool MayWrite(const class LibraryLock& lock, bool checkGeneration);
-    bool Failed(StoreFailure failure);
+    StoreResult<void> MayWrite(const class LibraryLock& lock, bool checkGeneration) const;
+    // Io naming the data file that holds the slot.
+    std::unexpected<StoreError> IoFailure(int32_t slot = 0) const;
     // Runs `change` on every slot of the list whose deleted flag is
     // `deletedFlag` (0: the live ones) through one patch of the data files,
-    // forced onto the disk at the end; false when a number lies outside the
-    // store or a slot could not be read or changed.
-    bool PatchSlots(const StoreHeader& header, const std::vector<int>& numbers, uint8_t deletedFlag,
-                    const std::function<bool(class SlotPatch&, int)>& change);
+    // forced onto the disk at the end; the first failure when a number lies
+    // outside the store or a slot could not be read or changed.
+    StoreResult<void> PatchSlots(const StoreHeader& header, const std::vector<int>& numbers, uint8_t deletedFlag,
+                                 const std::function<bool(class SlotPatch&, int)>& change);
     // Sets the deleted flag of the listed slots that do not have it yet and
     // counts them in the header.
-    bool SetDeletedFlags(const std::vector<int>& numbers, uint8_t deleted);
+    StoreResult<void> SetDeletedFlags(const std::vector<int>& numbers, uint8_t deleted);
     // Moves a complete staged import in place; every step may be repeated.
     void SwitchIn(const std::string& staging);
     // Finishes or removes what killed writers left behind; true when a cut-off
@@ -252,6 +258,4 @@ private:
     std::string reportFolder_;  // <program>/bazi_f/
     bool readOnly_ = false;
     long long generation_ = 0;  // the library's generation at Open
-    StoreFailure failure_ = StoreFailure::None;
-    std::string otherWriter_;
 };

@@ -16,12 +16,11 @@ bool SlotStillHolds(const MDataBase& store, const DeletedCase& deleted) {
 
 }  // namespace
 
-std::vector<RestoredCase> RestoreDeleted(MDataBase& store, const DeletedGroup& group, bool& complete) {
-    complete = true;
+StoreResult<std::vector<RestoredCase>> RestoreDeleted(MDataBase& store, const DeletedGroup& group) {
     std::vector<int> inPlace;
     for (const DeletedCase& d : group)
         if (SlotStillHolds(store, d)) inPlace.push_back(d.number);
-    complete = store.RestoreCases(inPlace);
+    StoreResult<void> result = store.RestoreCases(inPlace);
     std::vector<RestoredCase> restored;
     std::size_t next = 0;
     for (const DeletedCase& d : group) {
@@ -29,16 +28,17 @@ std::vector<RestoredCase> RestoreDeleted(MDataBase& store, const DeletedGroup& g
         if (next < inPlace.size() && inPlace[next] == d.number) {
             ++next;
             if (!store.ReadCase(d.number, back.record)) continue;  // the restore above failed for it
+        } else if (const StoreResult<int> added = store.AddCase(back.record)) {
+            back.number = *added;
         } else {
-            back.number = store.AddCase(back.record);
-            if (back.number < 0) {
-                complete = false;
-                continue;
-            }
+            if (result) result = std::unexpected(added.error());
+            continue;
         }
-        if (d.report && !fileutil::WriteAtomically(store.ReportFile(back.number), *d.report)) complete = false;
+        if (d.report && !fileutil::WriteAtomically(store.ReportFile(back.number), *d.report) && result)
+            result = std::unexpected(StoreError{StoreFailure::Io, "bazi_f/" + std::to_string(back.number) + ".rtf"});
         restored.push_back(back);
     }
+    if (!result) return std::unexpected(std::move(result.error()));
     return restored;
 }
 

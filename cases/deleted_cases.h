@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "cases/MDataBase.h"
 #include "cases/store/case_record.h"
-
-class MDataBase;
 
 struct DeletedCase {
     int number = -1;
@@ -28,9 +27,9 @@ struct RestoredCase {
 };
 
 // Puts the group back into the store, each case's kept report into its
-// report file. Returns the cases that are live again; false in `complete`
-// when one of them could not be stored.
-std::vector<RestoredCase> RestoreDeleted(MDataBase& store, const DeletedGroup& group, bool& complete);
+// report file. Returns the cases that are live again, or the first failure
+// when one of them could not be stored (the others are back).
+StoreResult<std::vector<RestoredCase>> RestoreDeleted(MDataBase& store, const DeletedGroup& group);
 
 // The groups of the run's delete commands, the last on top; the oldest go
 // once more than `limit` are kept.

@@ -221,13 +221,12 @@ int RunFind(const MDataBase& store, const CasesOptions& o) {
     return PrintCases(store, ListingScope::Matching, criteria, o.json);
 }
 
-int ReportTransfer(const TransferResult& r, const std::string& what, const std::string& where,
-                   const std::string& busyWith = {}) {
+int ReportTransfer(const TransferResult& r, const std::string& what, const std::string& where) {
     switch (r.status) {
         case TransferStatus::OwnStore: return Fail(where + " 是本程序自己的命例库");
         case TransferStatus::NoStore:
             return Fail(where + " 不是命例库（文件头不完整，或数据文件缺少、不完整）");
-        case TransferStatus::Busy: return Fail("命例库正被另一个程序使用：" + busyWith);
+        case TransferStatus::Busy: return Fail("命例库正被另一个程序使用：" + r.busyWith);
         case TransferStatus::Failed: return Fail("有文件未能复制（" + what + " " + where + "）");
         case TransferStatus::Unfinished: return Fail(where + " 是中途中断的导出或备份，不能导入");
         case TransferStatus::Partial: return Fail(where + " 不完整，加 --allow-missing-reports 可以不带缺少的命稿导入");
@@ -262,14 +261,14 @@ int RunImport(MDataBase& store, const std::string& folder, const CasesOptions& o
         PrintFiles("不是普通文件、未取的", check.leftOut);
         PrintFiles("与记录不符或不是普通文件的", check.damaged);
     }
-    if (check.status != TransferStatus::Done && !agreed) return ReportTransfer({check.status, 0, 0}, "已导入", o.path);
+    if (check.status != TransferStatus::Done && !agreed) return ReportTransfer({check.status, 0, 0, {}}, "已导入", o.path);
     std::string backup;
     if (librarybackup::HasLibraryFiles(folder)) {
         backup = librarybackup::NewBackupFolder(folder, std::time(nullptr));
         if (!librarybackup::BackUpLibrary(folder, backup))
             return Fail("无法把命例库备份到 " + backup + "，命例库没有改动");
     }
-    int status = ReportTransfer(store.ImportFrom(o.path, o.allowMissing), "已导入", o.path, store.OtherWriter());
+    int status = ReportTransfer(store.ImportFrom(o.path, o.allowMissing), "已导入", o.path);
     if (status == 0 && !backup.empty()) std::printf("原来的命例库已备份到 %s\n", backup.c_str());
     return status;
 }
@@ -293,7 +292,7 @@ int ReportOfficeTransfer(const office::OfficeTransfer& t, const office::OfficeLi
                          const std::string& what, const std::string& where) {
     if (t.status == TransferStatus::Failed)
         return Fail(library.LastError().empty() ? "有文件未能写入：" + where : library.LastError());
-    if (t.status != TransferStatus::Done) return ReportTransfer({t.status, 0, 0}, what, where);
+    if (t.status != TransferStatus::Done) return ReportTransfer({t.status, 0, 0, {}}, what, where);
     std::printf("%s %d 个命例和 %d 个命稿：%s\n", what.c_str(), t.cases, t.reports, where.c_str());
     return 0;
 }

@@ -35,7 +35,6 @@ const QString kHint = QStringLiteral("提示");
 
 // The files named in a failure message, relative to the program folder.
 QString ReportFileName(int number) { return QStringLiteral("bazi_f/%1.rtf").arg(number); }
-QString CaseFileName(int number) { return QStringLiteral("dat/bazi%1.dat").arg(number / kRecordsPerFile); }
 
 QString CoupleText(const CaseRecord& record) { return QString::fromStdString(CoupleName(record)); }
 
@@ -84,7 +83,7 @@ void TFrmMain::SaveOverSavedCase() {
                         MessageIcon::Information))
         return;
     // The record first: a library replaced by another program is not written into.
-    if (!StoreWritten(this, store_, store_.WriteCase(savedCaseNumber, currentCase), CaseFileName(savedCaseNumber)))
+    if (!StoreWritten(this, store_.WriteCase(savedCaseNumber, currentCase)))
         return;
     treeModel_->SetCase(savedCaseNumber, currentCase);
     ShowCaseInTitle();
@@ -101,8 +100,9 @@ void TFrmMain::SaveNewCase() {
     if (dialog.exec() != QDialog::Accepted) return;
     gbk::WriteField(currentCase.category, dialog.Category());
     gbk::WriteField(currentCase.note, dialog.Note());
-    const int number = store_.AddCase(currentCase);
-    if (!StoreWritten(this, store_, number >= 0, CaseFileName(0))) return;
+    const StoreResult<int> added = store_.AddCase(currentCase);
+    if (!StoreWritten(this, added)) return;
+    const int number = *added;
     // The case is stored: its node is added even when its report could not be.
     if (!WriteReportFile(*Redtbazi, store_.ReportFile(number))) ReportNotWritten(this, ReportFileName(number));
     const QModelIndex category =
@@ -198,7 +198,7 @@ void TFrmMain::TmEditCaseClick() {
     TFrmInfo dialog(programFolder_, record, this);
     if (dialog.exec() != QDialog::Accepted) return;
     const CaseRecord& edited = dialog.Record();
-    if (!StoreWritten(this, store_, store_.WriteCase(number, edited), CaseFileName(number))) return;
+    if (!StoreWritten(this, store_.WriteCase(number, edited))) return;
     // The dialog changes both persons and the note; a later "存旧" keeps them.
     if (CaseRecord* onScreen = CaseOnScreen(number)) {
         onScreen->a = edited.a;
@@ -219,7 +219,7 @@ void TFrmMain::MoveCaseTo(int categoryPosition, const QString& category) {
     CaseRecord record;
     if (number < 0 || !target.isValid() || !store_.ReadCase(number, record)) return;
     gbk::WriteField(record.category, category.toStdString());
-    if (!StoreWritten(this, store_, store_.WriteCase(number, record), CaseFileName(number))) return;
+    if (!StoreWritten(this, store_.WriteCase(number, record))) return;
     if (CaseRecord* onScreen = CaseOnScreen(number))
         std::memcpy(onScreen->category, record.category, sizeof record.category);
     treeModel_->Remove(node);
@@ -246,7 +246,7 @@ void TFrmMain::TmDeleteCaseClick() {
     store_.ReadCase(number, kept.record);
     const std::string reportFile = onScreen ? savedCaseFile : store_.ReportFile(number);
     if (std::string bytes; fileutil::ReadAll(reportFile, bytes)) kept.report = std::move(bytes);
-    if (!StoreWritten(this, store_, store_.DeleteCase(number), CaseFileName(number))) return;
+    if (!StoreWritten(this, store_.DeleteCase(number))) return;
     RememberDeleted({std::move(kept)});
     filecopy::RemoveFile(reportFile);
     RemoveCaseNode(node);
@@ -274,12 +274,11 @@ void TFrmMain::ForgetDeleted() {
 
 void TFrmMain::TmUndoDeleteClick() {
     if (deleted_.Empty()) return;
-    bool complete = true;
-    const std::vector<RestoredCase> restored = RestoreDeleted(store_, deleted_.TakeLast(), complete);
+    const StoreResult<std::vector<RestoredCase>> restored = RestoreDeleted(store_, deleted_.TakeLast());
     undoDelete_->setEnabled(!deleted_.Empty());
-    StoreWritten(this, store_, complete, CaseFileName(0));
+    if (!StoreWritten(this, restored)) return;
     QModelIndex last;
-    for (const RestoredCase& back : restored) {
+    for (const RestoredCase& back : *restored) {
         const QModelIndex category =
             treeModel_->AddCategory(QString::fromStdString(gbk::ReadField(back.record.category)));
         last = treeModel_->AddCase(category, back.record, back.number);

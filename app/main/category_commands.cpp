@@ -28,7 +28,6 @@ namespace {
 constexpr std::size_t kCategoryNameBytes = 12;
 
 const QString kHint = QStringLiteral("提示");
-const QString kCaseFiles = QStringLiteral("dat/bazi0.dat");
 
 }  // namespace
 
@@ -72,7 +71,7 @@ void TFrmMain::TmRenameClassClick() {
     const std::vector<int>& cases = treeModel_->CasesOf(node);
     char category[sizeof CaseRecord::category] = {};
     gbk::WriteField(category, name.toStdString());
-    bool written = false;
+    StoreResult<void> written;
     {
         LongWork work(this, QStringLiteral("正在修改类别名……"), LongWork::Cancel::NotOffered);
         work.RunInWorker([&] { written = store_.SetCategory(cases, category); });
@@ -80,7 +79,7 @@ void TFrmMain::TmRenameClassClick() {
     if (std::ranges::find(cases, savedCaseNumber) != cases.end())
         if (CaseRecord* onScreen = CaseOnScreen(savedCaseNumber))
             std::memcpy(onScreen->category, category, sizeof category);
-    StoreWritten(this, store_, written, kCaseFiles);
+    StoreWritten(this, written);
     Written(this, RenameCategory(*settings_, oldName.toStdString(), name.toStdString()), kSettingsFileName);
     treeModel_->RenameCategory(node, name);
 }
@@ -92,7 +91,7 @@ void TFrmMain::TmDeleteClassClick() {
                         QStringLiteral("注意"), MessageIcon::Warning))
         return;
     const std::vector<int>& cases = treeModel_->CasesOf(node);
-    bool deleted = false;
+    StoreResult<void> deleted;
     DeletedGroup kept;  // for "撤销删除"; the report files stay where they are
     {
         LongWork work(this, QStringLiteral("正在删除类别……"), LongWork::Cancel::NotOffered);
@@ -105,7 +104,7 @@ void TFrmMain::TmDeleteClassClick() {
     }
     RememberDeleted(std::move(kept));
     const bool caseOnScreen = std::ranges::find(cases, savedCaseNumber) != cases.end() && CaseOnScreen(savedCaseNumber);
-    StoreWritten(this, store_, deleted, kCaseFiles);
+    StoreWritten(this, deleted);
     treeModel_->Remove(node);
     // As when the case on screen is deleted by itself.
     if (caseOnScreen) LeaveSavedCase();

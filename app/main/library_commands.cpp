@@ -115,7 +115,7 @@ void TFrmMain::TmImportClick() {
         });
     }
     if (result.status == TransferStatus::Busy) {
-        Messages().Notice(this, LibraryInUse(store_.OtherWriter()), QStringLiteral("提示"), MessageIcon::Warning);
+        Messages().Notice(this, LibraryInUse(result.busyWith), QStringLiteral("提示"), MessageIcon::Warning);
         return;
     }
     if (result.status != TransferStatus::Done) {
@@ -155,7 +155,7 @@ void TFrmMain::TmExportClick() {
                           QStringLiteral("错误"), MessageIcon::Error);
         break;
     case TransferStatus::Busy:
-        Messages().Notice(this, LibraryInUse(store_.OtherWriter()), QStringLiteral("提示"), MessageIcon::Warning);
+        Messages().Notice(this, LibraryInUse(result.busyWith), QStringLiteral("提示"), MessageIcon::Warning);
         break;
     case TransferStatus::Stopped: break;  // cancelled: the folder is empty again
     case TransferStatus::Unfinished:      // only an import's source is judged so
@@ -173,13 +173,13 @@ void TFrmMain::TmClearClick() {
         return;
     OfferSaveEdited();
     if (!BackUp(backup)) return;
-    bool cleared = false;
+    StoreResult<void> cleared;
     {
         LongWork work(this, QStringLiteral("正在清除历史记录……"), LongWork::Cancel::NotOffered);
         work.RunInWorker([&] { cleared = store_.DeleteAll(); });
     }
-    if (!cleared && store_.LastFailure() == StoreFailure::Busy) {
-        Messages().Notice(this, LibraryInUse(store_.OtherWriter()), QStringLiteral("提示"), MessageIcon::Warning);
+    if (!cleared && cleared.error().failure == StoreFailure::Busy) {
+        Messages().Notice(this, LibraryInUse(cleared.error().detail), QStringLiteral("提示"), MessageIcon::Warning);
         return;
     }
     ReloadAfterLibraryChange(cleared ? QStringLiteral("清除完成。")

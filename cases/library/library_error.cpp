@@ -1,7 +1,7 @@
 #include "cases/library/library_error.h"
 
-std::string FailureText(const LibraryFailure& failure) {
-    const std::string& d = failure.detail;
+std::string FailureText(const LibraryFailure& failure, const std::function<std::string(const std::string&)>& typed) {
+    const std::string d = typed ? typed(failure.detail) : failure.detail;
     switch (failure.error) {
         case LibraryError::Io: return "无法写入文件" + d + "，修改没有保存。";
         case LibraryError::Busy: return "历史记录正由" + d + "修改，请稍后再试。修改没有保存。";

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <expected>
+#include <functional>
 #include <string>
 
 enum class LibraryError {
@@ -27,8 +28,11 @@ struct LibraryFailure {
     std::string detail;  // who holds the lock, the server's words, the file (UTF-8)
 };
 
-// The message for the user (UTF-8).
-std::string FailureText(const LibraryFailure& failure);
+// The message for the user (UTF-8). A window passes `typed` to mark the
+// detail as the user's or the server's own words, which the display script
+// leaves as they are.
+std::string FailureText(const LibraryFailure& failure,
+                        const std::function<std::string(const std::string&)>& typed = {});
 
 template <class T>
 using LibraryResult = std::expected<T, LibraryFailure>;

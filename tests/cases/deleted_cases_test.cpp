@@ -37,9 +37,7 @@ TEST_F(DeletedCasesTest, RestoreCasesUndoesDeleteCases) {
 TEST_F(DeletedCasesTest, RestoreDeletedBringsCasesBackUnderTheirNumbers) {
     AddNamed(3);
     DeletedGroup group = {Deleted(0, "{\\rtf1 零}"), Deleted(2)};
-    bool complete = false;
-    const std::vector<RestoredCase> back = RestoreDeleted(store_, group, complete);
-    EXPECT_TRUE(complete);
+    const std::vector<RestoredCase> back = RestoreDeleted(store_, group).value();
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0].number, 0);
     EXPECT_EQ(back[1].number, 2);
@@ -58,9 +56,7 @@ TEST_F(DeletedCasesTest, ACaseWhoseSlotWasTakenIsStoredAnew) {
     CaseRecord newcomer = MakeCase("新人");
     ASSERT_EQ(store_.AddCase(newcomer), 0);
 
-    bool complete = false;
-    const std::vector<RestoredCase> back = RestoreDeleted(store_, first, complete);
-    EXPECT_TRUE(complete);
+    const std::vector<RestoredCase> back = RestoreDeleted(store_, first).value();
     ASSERT_EQ(back.size(), 1u);
     EXPECT_NE(back[0].number, 0);
     CaseRecord r;
@@ -88,7 +84,7 @@ TEST_F(DeletedCasesTest, TheCategoryListNamesEveryCategoryOfTheLibrary) {
         store_.AddCase(c);
     }
     CaseRecord gone = MakeCase("某", "旧类");
-    store_.DeleteCase(store_.AddCase(gone));
+    store_.DeleteCase(store_.AddCase(gone).value());
     EXPECT_EQ(StoredCategories(store_), (std::vector<std::string>{"同事", "Friends", "同学"}));
 
     const std::string path = folder_ + "dat/bzinit.ini";

@@ -99,7 +99,7 @@ TEST_F(FailedWritesTest, ImportThatRunsOutOfSpaceLeavesTheOldLibrary) {
     ASSERT_TRUE(other.Open(otherFolder, 0));
     for (int i = 0; i < 5; ++i) {
         CaseRecord r = MakeCase("乙" + std::to_string(i));
-        ASSERT_GE(other.AddCase(r), 0);
+        ASSERT_TRUE(other.AddCase(r));
         Write(other.ReportFile(i), "{\\rtf1 other}");
     }
     const std::string exported = root_.Path("exported") + "/";
@@ -121,8 +121,10 @@ TEST_F(FailedWritesTest, ImportThatRunsOutOfSpaceLeavesTheOldLibrary) {
 TEST_F(FailedWritesTest, CaseThatCannotBeWrittenIsNotCounted) {
     FullDisk disk(100);
     CaseRecord r = MakeCase("满");
-    EXPECT_EQ(store_.AddCase(r), -1);
-    EXPECT_EQ(store_.LastFailure(), StoreFailure::Io);
+    const StoreResult<int> added = store_.AddCase(r);
+    ASSERT_FALSE(added);
+    EXPECT_EQ(added.error().failure, StoreFailure::Io);
+    EXPECT_EQ(added.error().detail, "dat/bazi0.dat");
     fileutil::StopFailingWrites();
     EXPECT_EQ(store_.CaseCount(), 3);
 }

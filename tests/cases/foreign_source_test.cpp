@@ -150,7 +150,7 @@ TEST_F(ForeignSourceTest, ALinkPlantedInTheLibraryIsNamedAndNeverWrittenThrough)
     MDataBase store;
     store.Open(folder_, 0);
     CaseRecord r = MakeCase("新");
-    EXPECT_LT(store.AddCase(r), 0);
+    EXPECT_FALSE(store.AddCase(r));
     EXPECT_EQ(Bytes(outsideStore), before);
     const StoreDamage damage = store.Inspect();
     const std::vector<std::string> named = {"dat/bazi0.dat 不是普通文件（符号链接），未读取",

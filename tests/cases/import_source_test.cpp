@@ -92,8 +92,9 @@ TEST_F(ImportSourceTest, NextOpenFinishesAnImportCutOffAfterItsLibraryWasComplet
     EXPECT_FALSE(fs::exists(staging));
     // The window that had the old library open may no longer write into it.
     CaseRecord r = MakeCase("旧窗口");
-    EXPECT_FALSE(store_.WriteCase(0, r));
-    EXPECT_EQ(store_.LastFailure(), StoreFailure::Replaced);
+    const StoreResult<void> written = store_.WriteCase(0, r);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().failure, StoreFailure::Replaced);
     EXPECT_EQ(Bytes(DataPath(0)), imported);
 }
 

@@ -71,7 +71,7 @@ protected:
         int last = -1;
         for (int i = 0; i < count; ++i) {
             CaseRecord r = MakeCase("甲" + std::to_string(i));
-            last = store_.AddCase(r);
+            last = store_.AddCase(r).value();
         }
         return last;
     }

@@ -47,7 +47,7 @@ protected:
         r.b.year = 1992;
         r.b.male = male ? 0 : 1;
         gbk::WriteField(r.b.place, "未知");
-        ASSERT_GE(store_.AddCase(r), 0);
+        ASSERT_TRUE(store_.AddCase(r));
     }
 
     static CliRun Cli(const std::string& args) { return RunCli("cases " + args); }

@@ -197,9 +197,10 @@ TEST_F(LibraryWritersTest, WindowOpenAcrossAnImportNoLongerWritesItsStaleCases) 
     EXPECT_NE(run.out.find("原来的命例库已备份到 " + program_ + "bazi_backup_"), std::string::npos)
         << run.out;
 
-    EXPECT_FALSE(window.WriteCase(0, onScreen));
-    EXPECT_EQ(window.LastFailure(), StoreFailure::Replaced);
-    EXPECT_EQ(window.AddCase(onScreen), -1);
+    const StoreResult<void> written = window.WriteCase(0, onScreen);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().failure, StoreFailure::Replaced);
+    EXPECT_FALSE(window.AddCase(onScreen));
     EXPECT_FALSE(window.DeleteCase(1));
     EXPECT_EQ(Take(program_), newFiles_);
 }

@@ -28,7 +28,7 @@ protected:
         for (const char* name : {"张三", "李四"}) {
             CaseRecord r{};
             gbk::WriteField(r.a.name, name);
-            ASSERT_GE(store.AddCase(r), 0);
+            ASSERT_TRUE(store.AddCase(r));
         }
     }
     std::string Dir() const { return "--dir " + ShellQuoted(folder_); }

@@ -134,7 +134,7 @@ private slots:
             record.a.province = static_cast<int16_t>(province);
             record.a.city = province == places::kAbroadProvince ? 0 : 1;
             gbk::WriteField(record.a.place, province == places::kAbroadProvince ? "海外-美国 纽约" : "旧地名");
-            const int number = store.AddCase(record);
+            const int number = store.AddCase(record).value();
             CaseRecord read{};
             QVERIFY(store.ReadCase(number, read));
             QCOMPARE(read.a.province, int16_t(province));

@@ -69,7 +69,7 @@ protected:
             r.a.year = 1990, r.a.month = 5, r.a.day = 3, r.a.hour = 12;
             gbk::WriteField(r.b.name, "乙");
             r.b.year = 1992, r.b.month = 1, r.b.day = 1;
-            EXPECT_GE(store.AddCase(r), 0);
+            EXPECT_TRUE(store.AddCase(r));
         }
         // Exported, as a library travels: the folder records what it holds.
         EXPECT_EQ(store.ExportTo(folder + "/export").status, TransferStatus::Done);

@@ -21,7 +21,7 @@ TEST_F(OfficeCliTest, ImportListFindExport) {
     ASSERT_TRUE(files.Open(program, 0));
     for (const char* name : {"张三", "李四", "張三豐"}) {
         CaseRecord r = MakeCase(name);
-        ASSERT_GE(files.AddCase(r), 0);
+        ASSERT_TRUE(files.AddCase(r));
     }
     ASSERT_TRUE(files.DeleteCase(1));
 

@@ -77,7 +77,7 @@ TEST_F(OfficeTest, SearchFindsWhatTheFileLibraryFinds) {
     };
     for (const Person& p : people) {
         CaseRecord r = MakeCase(p.name, p.category, p.male, p.year, p.province);
-        ASSERT_GE(files.AddCase(r), 0);
+        ASSERT_TRUE(files.AddCase(r));
         ASSERT_GE(library_.AddCase(r), 0) << library_.LastError();
     }
     ASSERT_TRUE(files.DeleteCase(4));

@@ -139,7 +139,7 @@ TEST(OfficeImportFault, ServerStoppedInTheMiddleLeavesTheOldLibrary) {
     ASSERT_TRUE(files.Open(folder.Path("prog") + "/", 0));
     for (int i = 0; i < 500; ++i) {
         CaseRecord r = MakeCase("文" + std::to_string(i));
-        ASSERT_GE(files.AddCase(r), 0);
+        ASSERT_TRUE(files.AddCase(r));
     }
     {
         FreshDatabase db(server.Folder());

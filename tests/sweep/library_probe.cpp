@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
     }
     if (command == "save") {
         CaseRecord r = NewCase("新");
-        const int n = store.AddCase(r);
-        return n >= 0 && SaveReport(store, n, "new report") ? 0 : 1;
+        const StoreResult<int> n = store.AddCase(r);
+        return n && SaveReport(store, *n, "new report") ? 0 : 1;
     }
     if (command == "resave" && argc == 4) {
         const int n = std::atoi(argv[3]);

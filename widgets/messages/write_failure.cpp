@@ -2,7 +2,6 @@
 #include "widgets/messages/write_failure.h"
 
 #include "widgets/messages/message_box.h"
-#include "cases/MDataBase.h"
 
 bool Written(QWidget* parent, bool ok, const QString& file) {
     if (!ok)
@@ -11,21 +10,14 @@ bool Written(QWidget* parent, bool ok, const QString& file) {
     return ok;
 }
 
-bool StoreWritten(QWidget* parent, const MDataBase& store, bool ok, const QString& file) {
-    if (ok) return true;
-    switch (store.LastFailure()) {
-    case StoreFailure::Busy:
-        Messages().Notice(parent,
-                          QStringLiteral("历史记录正由%1修改，请稍后再试。修改没有保存。")
-                              .arg(Typed(QString::fromStdString(store.OtherWriter()))),
-                          QStringLiteral("提示"), MessageIcon::Warning);
-        return false;
-    case StoreFailure::Replaced:
-        Messages().Notice(parent, QStringLiteral("历史记录已被其他程序替换或清除，修改没有保存。请重启软件。"),
-                          QStringLiteral("错误"), MessageIcon::Error);
-        return false;
-    default: return Written(parent, false, file);
-    }
+void ShowLibraryFailure(QWidget* parent, const LibraryFailure& failure) {
+    const QString text = QString::fromStdString(FailureText(
+        failure, [](const std::string& detail) { return Typed(QString::fromStdString(detail)).toStdString(); }));
+    // Waiting is the remedy for a library in use: a hint, not an error.
+    if (failure.error == LibraryError::Busy)
+        Messages().Notice(parent, text, QStringLiteral("提示"), MessageIcon::Warning);
+    else
+        Messages().Notice(parent, text, QStringLiteral("错误"), MessageIcon::Error);
 }
 
 void ReportNotWritten(QWidget* parent, const QString& reportFile) {

@@ -4,16 +4,30 @@
 
 #include <QString>
 
-class MDataBase;
+#include "cases/library/file_case_library.h"
+
 class QWidget;
 
 // ok as given; when false, first shows that the file (a path under the
 // program folder, e.g. "dat/bzinit.ini") could not be written.
 bool Written(QWidget* parent, bool ok, const QString& file);
 
-// The same for a change to the case library: when another program keeps
-// the library or has replaced it since the window opened it, says so.
-bool StoreWritten(QWidget* parent, const MDataBase& store, bool ok, const QString& file);
+// Tells why a change to the case library failed: another program keeps
+// the library, has replaced it since the window opened it, a file could
+// not be written, another desk changed the case, the server is gone.
+void ShowLibraryFailure(QWidget* parent, const LibraryFailure& failure);
+
+// Whether the change to the case library succeeded; when not, says why.
+template <class T>
+bool StoreWritten(QWidget* parent, const LibraryResult<T>& result) {
+    if (!result) ShowLibraryFailure(parent, result.error());
+    return result.has_value();
+}
+template <class T>
+bool StoreWritten(QWidget* parent, const StoreResult<T>& result) {
+    if (!result) ShowLibraryFailure(parent, FromStore(result.error()));
+    return result.has_value();
+}
 
 // A new case whose record was stored but whose report file could not be
 // written: says which was saved and which was not.

@@ -198,7 +198,7 @@ private slots:
         MDataBase store;
         store.Open(lib.folder.Folder(), 0);
         CaseRecord record = Case("某", "类");
-        store.DeleteCase(store.AddCase(record));
+        store.DeleteCase(store.AddCase(record).value());
         lib.Trigger("TmShowAll");
         QCOMPARE(lib.messages.shown.last().text, QStringLiteral("没有找到符合条件的命例。"));
         QCOMPARE(lib.messages.shown.last().caption, QStringLiteral("信息"));

@@ -38,7 +38,7 @@ struct Library {
         record.b.male = male ? 0 : 1;
         record.b.province = 34;
         gbk::WriteField(record.category, category);
-        return store.AddCase(record);
+        return store.AddCase(record).value();
     }
     void AddSix() {
         Add("张三", 1980, true, 0, "VIP");
