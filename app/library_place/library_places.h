@@ -1,10 +1,10 @@
-// The main window's side of where the case library lies: opening the
-// library the settings name at start (an office server that cannot be
-// reached is named, and the 本机 library opened in its stead, so that the
-// program stays usable), the dialog "命例库位置…", the passwords typed in
-// this run and the watcher of other desks' changes. The window hands in two
-// handlers: one takes every library opened here, one hears which cases
-// other desks changed in the library it shows.
+// The main window's side of where the case library lies: opening the office
+// server the settings name at start (one that cannot be reached is named,
+// and the window keeps the 本机 library it opened, so that the program stays
+// usable), the dialog "命例库位置…", the passwords typed in this run and the
+// watcher of other desks' changes. The window hands in two handlers: one
+// takes every library opened here, one hears which cases other desks
+// changed in the library it shows.
 #pragma once
 
 #include <QObject>
@@ -27,12 +27,13 @@ public:
     };
 
     // window: the parent of the dialogs and the owner of this object;
-    // settings: dat/bzinit.ini.
-    LibraryPlaces(QWidget* window, std::string programFolder, IniFile& settings, Handlers handlers);
+    // programFolder: the folder holding dat/bzinit.ini.
+    LibraryPlaces(QWidget* window, const std::string& programFolder, Handlers handlers);
+    ~LibraryPlaces() override;
 
-    // The library the settings name, or the 本机 one in its stead, handed
-    // to the window; false, having said why, when not even that opens.
-    bool OpenAtStart();
+    // When the settings name an office server: its library handed to the
+    // window, or, when it cannot be opened, the window told so, naming it.
+    void OpenAtStart();
     // "命例库位置…": the dialog, and the library chosen there handed to the window.
     void Choose();
 
@@ -41,7 +42,7 @@ private:
 
     QWidget* window_;
     std::string programFolder_;
-    IniFile& settings_;
+    std::unique_ptr<IniFile> settings_;
     Handlers handlers_;
     RunPasswords passwords_;
     LibraryChangeWatcher watcher_;

@@ -1,7 +1,7 @@
 // STAND-IN until the library branch's LibraryPlace lands; replaced at its merge.
 #include "cases/library/library_place.h"
 
-#include "cases/MDataBase.h"
+#include "cases/library/file_case_library.h"
 #include "cases/office/office_library.h"
 #include "engine/base/ini_file.h"
 
@@ -32,13 +32,6 @@ public:
     }
     int ChangeSocket() override { return -1; }
     std::vector<int> TakeChangedCases() override { return {}; }
-};
-
-class StandFile : public Stand {
-public:
-    std::string Name() const override { return "本机命例库"; }
-    LibraryResult<int> Count() override { return store.CaseCount(); }
-    MDataBase store;
 };
 
 class StandOffice : public Stand {
@@ -105,9 +98,9 @@ std::string ConnectionString(const LibraryPlace& place, const std::string& passw
 LibraryResult<std::unique_ptr<CaseLibrary>> OpenLibrary(const LibraryPlace& place, const std::string& programFolder,
                                                         const std::string& password) {
     if (place.kind == LibraryKind::Local) {
-        auto file = std::make_unique<StandFile>();
-        if (!file->store.Open(programFolder, 0)) return Refused(LibraryError::Unopenable, programFolder);
-        return file;
+        auto file = FileCaseLibrary::Open(programFolder);
+        if (!file) return std::unexpected(file.error());
+        return std::unique_ptr<CaseLibrary>(std::move(*file));
     }
     auto office = std::make_unique<StandOffice>(LibraryPlaceName(place));
     if (office->office.Open(ConnectionString(place, password))) return office;

@@ -101,9 +101,9 @@ std::string FileLibrary(const ProgramFolder& folder, int count) {
     std::filesystem::create_directories(folder.Path("bazi_f"));
     for (int i = 0; i < count; ++i) {
         CaseRecord r = officetest::MakeCase("文件" + std::to_string(i), "客户");
-        const int number = store.AddCase(r);
-        if (number < 0) qFatal("case not added");
-        fileutil::WriteAtomically(store.ReportFile(number), "{\\rtf1 " + std::to_string(number) + "}");
+        const auto number = store.AddCase(r);
+        if (!number) qFatal("case not added");
+        fileutil::WriteAtomically(store.ReportFile(*number), "{\\rtf1 " + std::to_string(*number) + "}");
     }
     std::filesystem::create_directories(folder.Path("export"));
     if (store.ExportTo(folder.Path("export/")).status != TransferStatus::Done) qFatal("not exported");
@@ -302,27 +302,48 @@ private slots:
         QTest::qWait(10);  // the prompt watch gives up on its own
     }
 
-    // At start an office server that cannot be reached is named, and the
-    // 本机 library is opened in its stead.
-    void startFallsBackToTheLocalLibrary() {
+    // At start the office server the settings name is opened and watched;
+    // one that cannot be reached is named, and the window keeps the 本机
+    // library it has.
+    void startOpensTheServerTheSettingsName_data() {
+        QTest::addColumn<int>("port");
+        QTest::newRow("reached") << 5432;
+        QTest::newRow("away") << 5433;
+    }
+
+    void startOpensTheServerTheSettingsName() {
+        QFETCH(int, port);
         ProgramFolder folder(false);
-        IniFile settings = folder.Settings();
         FreshDatabase db;
-        QVERIFY(WriteLibraryPlace(settings, OfficePlace(db, "marivo", 5433)));
+        IniFile settings = folder.Settings();
+        QVERIFY(WriteLibraryPlace(settings, OfficePlace(db, "marivo", port)));
         QWidget window;
         std::unique_ptr<CaseLibrary> used;
-        auto* places = new LibraryPlaces(&window, folder.Folder(), settings,
-                                         {[&used](std::unique_ptr<CaseLibrary> library) { used = std::move(library); },
-                                          [](const std::vector<int>&) {}});
+        std::vector<int> heard;
+        auto* places = new LibraryPlaces(
+            &window, folder.Folder(),
+            {[&used](std::unique_ptr<CaseLibrary> library) { used = std::move(library); },
+             [&heard](const std::vector<int>& numbers) { heard.insert(heard.end(), numbers.begin(), numbers.end()); }});
         ScriptedMessages messages;
-        QVERIFY(places->OpenAtStart());
+        places->OpenAtStart();
+        if (port != 5432) {
+            QVERIFY(!used);
+            QCOMPARE(messages.shown.size(), 1);
+            const QString& text = messages.shown[0].text;
+            QVERIFY2(text.contains(QString::fromStdString(db.Name())) && text.contains(QStringLiteral("本机命例库")),
+                     qPrintable(text));
+            QCOMPARE(ReadLibraryPlace(settings.Snapshot()).kind, LibraryKind::Office);  // the choice stays
+            return;
+        }
+        QVERIFY(messages.shown.isEmpty());
         QVERIFY(used);
-        QCOMPARE(used->Name(), std::string("本机命例库"));
-        QCOMPARE(messages.shown.size(), 1);
-        const QString& text = messages.shown[0].text;
-        QVERIFY2(text.contains(QString::fromStdString(db.Name())) && text.contains(QStringLiteral("本机")),
-                 qPrintable(text));
-        QCOMPARE(ReadLibraryPlace(settings.Snapshot()).kind, LibraryKind::Office);  // the choice stays
+        QVERIFY(used->Name().find(db.Name()) != std::string::npos);
+        // The library handed over is the one watched.
+        office::OfficeLibrary other;
+        QVERIFY(other.Open(db.Uri()));
+        CaseRecord r = officetest::MakeCase("其他电脑");
+        const int number = other.AddCase(r);
+        QTRY_COMPARE(heard, std::vector<int>{number});
     }
 
     void watcherHearsWhatAnotherDeskChanged() {
