@@ -2,7 +2,7 @@
 // bazi_f/ under a program folder) or the office library (a PostgreSQL
 // database every desk of an office shares). The windows, the case session,
 // the command line and the ranking work through this interface; which kind
-// is open is chosen in one place (OpenLibrary, library_place.h).
+// is open is chosen in one place (OpenLibrary in library_place.h).
 //
 // Case numbers are stable per library. Records carry their texts as the GBK
 // bytes of the case files, so both kinds hand out the same records; the
@@ -70,14 +70,16 @@ public:
                                          int version) = 0;
 
     // Deletes the live cases of the list and returns what "撤销删除" needs to
-    // bring them back: each case's record and report as it was.
+    // bring them back: each case's record and report as it was. Numbers
+    // that hold no case are passed over.
     virtual LibraryResult<DeletedGroup> Delete(const std::vector<int>& numbers) = 0;
     // Brings a deleted group back, under the old numbers where they are
     // free, else as new cases; returns the cases live again and their
     // numbers now.
     virtual LibraryResult<std::vector<RestoredCase>> Restore(const DeletedGroup& group) = 0;
 
-    // Moves the live cases of the list into the category (UTF-8).
+    // Moves the live cases of the list into the category (UTF-8); numbers
+    // that hold no case are passed over.
     virtual LibraryResult<void> SetCategory(const std::vector<int>& numbers, const std::string& category) = 0;
 
     // The numbers of the live cases passing every active condition, ascending.

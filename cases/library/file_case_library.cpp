@@ -1,5 +1,8 @@
 #include "cases/library/file_case_library.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "cases/category_list.h"
 #include "cases/store/file_copy.h"
 #include "engine/base/file_util.h"
@@ -106,7 +109,10 @@ LibraryResult<std::vector<RestoredCase>> FileCaseLibrary::Restore(const DeletedG
 LibraryResult<void> FileCaseLibrary::SetCategory(const std::vector<int>& numbers, const std::string& category) {
     char field[15] = {};
     gbk::WriteField(field, category);
-    if (const StoreResult<void> set = store_.SetCategory(numbers, field); !set)
+    std::vector<int> held;
+    const int count = store_.CaseCount();
+    std::ranges::copy_if(numbers, std::back_inserter(held), [count](int n) { return n >= 0 && n < count; });
+    if (const StoreResult<void> set = store_.SetCategory(held, field); !set)
         return std::unexpected(FromStore(set.error()));
     return {};
 }

@@ -13,6 +13,7 @@ std::string FailureText(const LibraryFailure& failure, const std::function<std::
         case LibraryError::Unreachable: return "无法连接命例库服务器：" + d;
         case LibraryError::LoginRefused: return "命例库服务器拒绝登录：" + d;
         case LibraryError::PasswordNeeded: return "命例库服务器要求输入密码。";
+        case LibraryError::NotGbk: return "含有GBK无法保存的字符：" + d;
         case LibraryError::SchemaRefused:
         case LibraryError::Lost: return d;
     }

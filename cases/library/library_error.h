@@ -21,6 +21,7 @@ enum class LibraryError {
     PasswordNeeded,    // the server asks for a password that neither ~/.pgpass nor the caller gave
     SchemaRefused,     // the database holds no library this program may use; detail: why
     Lost,              // the server failed during the work; detail: the whole message
+    NotGbk,            // a text the settings file cannot hold in GBK; detail: the text
 };
 
 struct LibraryFailure {

@@ -59,7 +59,7 @@ TEST_F(StoreDamageTest, RecordThatCannotBeWrittenIsNeverCountedByTheHeader) {
         // could still be overwritten in place.
         FileSizeLimit full(before.size());
         CaseRecord r = MakeCase("存不下");
-        EXPECT_EQ(store_.AddCase(r), -1);
+        EXPECT_FALSE(store_.AddCase(r));
     }
     EXPECT_EQ(Bytes(DataPath(0)).substr(0, 20), before.substr(0, 20));
     EXPECT_EQ(FoundNames(store_), "0:甲0 1:甲1 ");
@@ -97,7 +97,7 @@ TEST_F(StoreDamageTest, HeaderCutShortIsLeftAlone) {
     EXPECT_EQ(Bytes(DataPath(0)), std::string(10, '\x07'));
     EXPECT_EQ(store_.CaseCount(), 0);
     CaseRecord r = MakeCase("x");
-    EXPECT_EQ(store_.AddCase(r), -1);
+    EXPECT_FALSE(store_.AddCase(r));
     EXPECT_FALSE(store_.DeleteCase(0));
     EXPECT_EQ(Bytes(DataPath(0)), std::string(10, '\x07'));
 

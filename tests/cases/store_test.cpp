@@ -188,7 +188,7 @@ TEST_F(StoreTest, DeleteAllRemovesDataAndReportsAndTheNextOpenStartsAfresh) {
     EXPECT_TRUE(fs::exists(folder_ + "bazi_f/notes.txt"));
     EXPECT_EQ(store_.CaseCount(), 0);
     CaseRecord r = MakeCase("无处");
-    EXPECT_EQ(store_.AddCase(r), -1);  // no store until the program starts again
+    EXPECT_FALSE(store_.AddCase(r));  // no store until the program starts again
 
     ASSERT_TRUE(store_.Open(folder_, 0));
     EXPECT_EQ(Bytes(DataPath(0)), handbuilt::Header(0, 0, 0, 1));
