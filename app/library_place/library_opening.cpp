@@ -42,7 +42,7 @@ LibraryResult<std::unique_ptr<CaseLibrary>> OpenPlace(QWidget* parent, const Lib
     const bool ask = error == LibraryError::PasswordNeeded || (error == LibraryError::LoginRefused && !kept.empty());
     if (!ask) return opened;
     passwords.Forget(place);
-    const auto typed = AskPassword(parent, QString::fromStdString(LibraryPlaceName(place)),
+    const auto typed = AskPassword(parent, QString::fromStdString(PlaceName(place)),
                                    QString::fromStdString(place.user));
     if (!typed) return opened;
     opened = OpenWaiting(parent, place, programFolder, *typed);

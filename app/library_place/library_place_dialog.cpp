@@ -17,19 +17,18 @@
 #include "engine/base/ini_file.h"
 #include "widgets/dialog_controls.h"
 #include "widgets/messages/message_box.h"
-#include "widgets/messages/write_failure.h"
 #include "widgets/script/display_script.h"
 
 namespace {
 
-// The encryption choices: the value libpq takes (sslmode) and what the list shows.
+// The encryption choices as the list shows them (libpq's sslmode first).
 struct SslChoice {
-    const char* mode;
+    SslMode mode;
     const char* shown;
 };
 constexpr SslChoice kSslChoices[] = {
-    {"prefer", "prefer：服务器支持时加密"},
-    {"verify-full", "verify-full：必须加密并核对服务器证书"},
+    {SslMode::Prefer, "prefer：服务器支持时加密"},
+    {SslMode::VerifyFull, "verify-full：必须加密并核对服务器证书"},
 };
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
@@ -42,7 +41,7 @@ LibraryPlaceDialog::LibraryPlaceDialog(const std::string& programFolder, IniFile
     setObjectName(QStringLiteral("FrmLibraryPlace"));
     setWindowTitle(QStringLiteral("命例库位置"));
     BuildControls();
-    ShowPlace(ReadLibraryPlace(settings_.Snapshot()));
+    ShowPlace(ReadLibraryPlace(settings_));
 }
 
 LibraryPlaceDialog::~LibraryPlaceDialog() = default;
@@ -64,7 +63,7 @@ void LibraryPlaceDialog::BuildControls() {
     EdtUser = Named(new QLineEdit(GrpServer), "EdtUser");
     CboSsl = DropDownList(GrpServer, "CboSsl");
     for (const SslChoice& choice : kSslChoices)
-        CboSsl->addItem(QString::fromUtf8(choice.shown), QString::fromLatin1(choice.mode));
+        CboSsl->addItem(QString::fromUtf8(choice.shown), static_cast<int>(choice.mode));
     auto* hint = Named(new QLabel(QStringLiteral("密码不保存在设置文件中：服务器要密码时，每次运行询问一次。") +
                                       kPgpassHint,
                                   GrpServer),
@@ -115,7 +114,7 @@ void LibraryPlaceDialog::ShowPlace(const LibraryPlace& place) {
     SpnPort->setValue(place.port);
     EdtDatabase->setText(Text(place.database));
     EdtUser->setText(Text(place.user));
-    const int ssl = CboSsl->findData(Text(place.sslmode));
+    const int ssl = CboSsl->findData(static_cast<int>(place.sslmode));
     CboSsl->setCurrentIndex(ssl >= 0 ? ssl : 0);
     KindChanged();
 }
@@ -127,7 +126,7 @@ LibraryPlace LibraryPlaceDialog::EnteredPlace() const {
     place.port = SpnPort->value();
     place.database = EdtDatabase->text().trimmed().toStdString();
     place.user = EdtUser->text().trimmed().toStdString();
-    place.sslmode = CboSsl->currentData().toString().toStdString();
+    place.sslmode = static_cast<SslMode>(CboSsl->currentData().toInt());
     return place;
 }
 
@@ -171,6 +170,7 @@ void LibraryPlaceDialog::BtnExportClick() {
 void LibraryPlaceDialog::BtnOkClick() {
     const LibraryPlace place = EnteredPlace();
     if (place.kind == LibraryKind::Office && !ServerEntered()) return;
+    // The opening comes first: a choice that cannot be opened is not kept.
     auto opened = OpenPlace(this, place, programFolder_, passwords_);
     if (!opened) {
         const QString failure = QString::fromStdString(FailureText(opened.error()));
@@ -178,7 +178,11 @@ void LibraryPlaceDialog::BtnOkClick() {
         Messages().Notice(this, failure, QStringLiteral("错误"), MessageIcon::Error);
         return;
     }
-    if (!Written(this, WriteLibraryPlace(settings_, place), kSettingsFileName)) return;
+    if (const auto kept = WriteLibraryPlace(settings_, place); !kept) {
+        Messages().Notice(this, QString::fromStdString(FailureText(kept.error())), QStringLiteral("错误"),
+                          MessageIcon::Error);
+        return;
+    }
     opened_ = std::move(*opened);
     accept();
 }

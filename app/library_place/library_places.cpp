@@ -16,13 +16,13 @@ LibraryPlaces::LibraryPlaces(QWidget* window, const std::string& programFolder, 
 LibraryPlaces::~LibraryPlaces() = default;
 
 void LibraryPlaces::OpenAtStart() {
-    const LibraryPlace place = ReadLibraryPlace(settings_->Snapshot());
+    const LibraryPlace place = ReadLibraryPlace(*settings_);
     if (place.kind != LibraryKind::Office) return;
     auto opened = OpenPlace(window_, place, programFolder_, passwords_);
     if (opened) return Use(std::move(*opened));
     Messages().Notice(window_,
                       QStringLiteral("无法打开%1：%2\r\n现在使用本机命例库，可在“文件”▸“命例库位置”中重新选择。")
-                          .arg(Typed(QString::fromStdString(LibraryPlaceName(place))),
+                          .arg(Typed(QString::fromStdString(PlaceName(place))),
                                QString::fromStdString(FailureText(opened.error()))),
                       QStringLiteral("错误"), MessageIcon::Error);
 }

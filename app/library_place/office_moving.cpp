@@ -4,6 +4,7 @@
 
 #include "app/library_place/library_opening.h"
 #include "cases/MDataBase.h"
+#include "cases/library/office_case_library.h"
 #include "cases/office/office_transfer.h"
 #include "widgets/long_work.h"
 #include "widgets/messages/message_box.h"
@@ -17,20 +18,11 @@ QString Path(const QString& path) { return Typed(path); }
 
 // The server's library opened for the move (asking for its password as any
 // opening does); nullptr, after saying why, when it cannot be reached.
-std::unique_ptr<office::OfficeLibrary> OpenOffice(QWidget* parent, const LibraryPlace& place,
-                                                  RunPasswords& passwords) {
-    // The opening proper asks for a password when the server wants one and
-    // keeps it for the run; the move then uses it on a connection of its own.
-    auto reached = OpenPlace(parent, place, {}, passwords);
-    if (!reached) {
-        Messages().Notice(parent, QString::fromStdString(FailureText(reached.error())), QStringLiteral("错误"),
-                          MessageIcon::Error);
-        return nullptr;
-    }
-    reached->reset();
-    auto library = std::make_unique<office::OfficeLibrary>();
-    if (library->Open(ConnectionString(place, passwords.For(place)))) return library;
-    Messages().Notice(parent, QString::fromStdString(library->LastError()), QStringLiteral("错误"),
+std::unique_ptr<OfficeCaseLibrary> OpenOffice(QWidget* parent, LibraryPlace place, RunPasswords& passwords) {
+    place.kind = LibraryKind::Office;
+    auto opened = OpenPlace(parent, place, {}, passwords);
+    if (opened) return std::unique_ptr<OfficeCaseLibrary>(static_cast<OfficeCaseLibrary*>(opened->release()));
+    Messages().Notice(parent, QString::fromStdString(FailureText(opened.error())), QStringLiteral("错误"),
                       MessageIcon::Error);
     return nullptr;
 }
@@ -65,7 +57,7 @@ bool SourceAccepted(QWidget* parent, const std::string& path, bool& allowMissing
 }  // namespace
 
 void ImportIntoOffice(QWidget* parent, const LibraryPlace& place, RunPasswords& passwords) {
-    const QString server = Typed(QString::fromStdString(LibraryPlaceName(place)));
+    const QString server = Typed(QString::fromStdString(PlaceName(place)));
     const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("导入到办公室服务器"),
                                                       QStringLiteral("bazi0.dat"), QStringLiteral("all.dat (*.dat)"));
     if (path.isEmpty()) return;
@@ -75,13 +67,14 @@ void ImportIntoOffice(QWidget* parent, const LibraryPlace& place, RunPasswords& 
                         QStringLiteral("执行此操作将用%1替换%2上的全部命例、命稿和类别，要继续吗？").arg(Path(path), server),
                         QStringLiteral("注意了"), MessageIcon::Warning, false))
         return;
-    const auto library = OpenOffice(parent, place, passwords);
-    if (!library) return;
+    const auto opened = OpenOffice(parent, place, passwords);
+    if (!opened) return;
+    office::OfficeLibrary& library = opened->Office();
     office::OfficeTransfer result;
     {
         LongWork work(parent, QStringLiteral("正在导入到办公室服务器……"), LongWork::Cancel::Offered);
         work.RunInWorker([&] {
-            result = office::ImportFileLibrary(*library, path.toStdString(), [&work] { return work.Cancelled(); },
+            result = office::ImportFileLibrary(library, path.toStdString(), [&work] { return work.Cancelled(); },
                                                allowMissingReports, ShowingProgress(work));
         });
     }
@@ -98,7 +91,7 @@ void ImportIntoOffice(QWidget* parent, const LibraryPlace& place, RunPasswords& 
         return;
     default:
         Messages().Notice(parent,
-                          QString::fromStdString(library->LastError()) +
+                          QString::fromStdString(library.LastError()) +
                               QStringLiteral("\r\n%1上的命例库没有改动。").arg(server),
                           QStringLiteral("错误"), MessageIcon::Error);
     }
@@ -108,13 +101,14 @@ void ExportFromOffice(QWidget* parent, const LibraryPlace& place, RunPasswords& 
     QString folder = QFileDialog::getExistingDirectory(parent, QStringLiteral("导出办公室服务器的命例库"));
     if (folder.isEmpty()) return;
     if (!folder.endsWith(u'/')) folder += u'/';
-    const auto library = OpenOffice(parent, place, passwords);
-    if (!library) return;
+    const auto opened = OpenOffice(parent, place, passwords);
+    if (!opened) return;
+    office::OfficeLibrary& library = opened->Office();
     office::OfficeTransfer result;
     {
         LongWork work(parent, QStringLiteral("正在导出办公室服务器的命例库……"), LongWork::Cancel::Offered);
         work.RunInWorker([&] {
-            result = office::ExportFileLibrary(*library, folder.toStdString(), [&work] { return work.Cancelled(); },
+            result = office::ExportFileLibrary(library, folder.toStdString(), [&work] { return work.Cancelled(); },
                                                ShowingProgress(work));
         });
     }
@@ -129,7 +123,7 @@ void ExportFromOffice(QWidget* parent, const LibraryPlace& place, RunPasswords& 
         return;
     default:
         Messages().Notice(parent, QStringLiteral("导出到%1失败。").arg(Path(folder)) +
-                                      QString::fromStdString(library->LastError()),
+                                      QString::fromStdString(library.LastError()),
                           QStringLiteral("错误"), MessageIcon::Error);
     }
 }

@@ -33,8 +33,8 @@ public:
     LibraryResult<StreamTally> Stream(const SearchCriteria& criteria, const LibraryVisitor& each) override;
     LibraryResult<std::vector<std::string>> Categories() override;
     LibraryResult<void> RewriteCategories(const std::vector<std::string>& names) override;
-    int ChangeSocket() override { return -1; }
-    std::vector<int> TakeChangedCases() override { return {}; }
+    int ChangeSocket() override { return library_->ChangeSocket(); }
+    std::vector<int> TakeChangedCases() override { return library_->TakeChangedCases(); }
 
 private:
     // The failure the office library noted, or the outcome that is no success.

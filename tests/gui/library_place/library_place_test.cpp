@@ -49,7 +49,7 @@ void FillIn(LibraryPlaceDialog& dialog, const LibraryPlace& place) {
     Child<QLineEdit>(&dialog, "EdtDatabase")->setText(QString::fromStdString(place.database));
     Child<QLineEdit>(&dialog, "EdtUser")->setText(QString::fromStdString(place.user));
     auto* ssl = Child<QComboBox>(&dialog, "CboSsl");
-    ssl->setCurrentIndex(ssl->findData(QString::fromStdString(place.sslmode)));
+    ssl->setCurrentIndex(ssl->findData(static_cast<int>(place.sslmode)));
 }
 
 // The role "desk" of the test server, which logs in with a password.
@@ -175,26 +175,26 @@ private slots:
     }
 
     void choiceIsKeptInItsOwnSectionThroughOk_data() {
-        QTest::addColumn<QString>("sslmode");
-        QTest::newRow("prefer") << "prefer";
-        QTest::newRow("verify-full") << "verify-full";
+        QTest::addColumn<SslMode>("sslmode");
+        QTest::newRow("prefer") << SslMode::Prefer;
+        QTest::newRow("verify-full") << SslMode::VerifyFull;
     }
 
     void choiceIsKeptInItsOwnSectionThroughOk() {
-        QFETCH(QString, sslmode);
+        QFETCH(SslMode, sslmode);
         ProgramFolder folder(false);
         folder.WriteGbk("dat/bzinit.ini", "[winpos]\r\nleft=10\r\n");
         IniFile settings = folder.Settings();
         FreshDatabase db;
         LibraryPlace place = OfficePlace(db);
-        place.sslmode = sslmode.toStdString();
+        place.sslmode = sslmode;
         RunPasswords passwords;
         {
             LibraryPlaceDialog dialog(folder.Folder(), settings, passwords);
             // A first run shows the 本机 library and a server's usual port.
             QVERIFY(Child<QRadioButton>(&dialog, "RdoLocal")->isChecked());
             QCOMPARE(Child<QSpinBox>(&dialog, "SpnPort")->value(), 5432);
-            QCOMPARE(Child<QComboBox>(&dialog, "CboSsl")->currentData().toString(), QStringLiteral("prefer"));
+            QCOMPARE(Child<QComboBox>(&dialog, "CboSsl")->currentData().toInt(), int(SslMode::Prefer));
             FillIn(dialog, place);
             ScriptedMessages messages;
             Click(&dialog, "BtnOk");
@@ -204,7 +204,7 @@ private slots:
             QVERIFY(library);
             QVERIFY(library->Name().find(db.Name()) != std::string::npos);
         }
-        QCOMPARE(ReadLibraryPlace(settings.Snapshot()), place);
+        QCOMPARE(ReadLibraryPlace(settings), place);
         QCOMPARE(settings.ReadInteger("winpos", "left", 0), 10);  // the rest of the file as it was
         LibraryPlaceDialog again(folder.Folder(), settings, passwords);
         QCOMPARE(again.EnteredPlace(), place);
@@ -214,7 +214,7 @@ private slots:
         Click(&again, "BtnOk");
         QCOMPARE(again.result(), int(QDialog::Accepted));
         QCOMPARE(again.TakeLibrary()->Name(), std::string("本机命例库"));
-        const LibraryPlace local = ReadLibraryPlace(settings.Snapshot());
+        const LibraryPlace local = ReadLibraryPlace(settings);
         QCOMPARE(local.kind, LibraryKind::Local);
     }
 
@@ -316,7 +316,7 @@ private slots:
         ProgramFolder folder(false);
         FreshDatabase db;
         IniFile settings = folder.Settings();
-        QVERIFY(WriteLibraryPlace(settings, OfficePlace(db, "marivo", port)));
+        QVERIFY(WriteLibraryPlace(settings, OfficePlace(db, "marivo", port)).has_value());
         QWidget window;
         std::unique_ptr<CaseLibrary> used;
         std::vector<int> heard;
@@ -332,7 +332,7 @@ private slots:
             const QString& text = messages.shown[0].text;
             QVERIFY2(text.contains(QString::fromStdString(db.Name())) && text.contains(QStringLiteral("本机命例库")),
                      qPrintable(text));
-            QCOMPARE(ReadLibraryPlace(settings.Snapshot()).kind, LibraryKind::Office);  // the choice stays
+            QCOMPARE(ReadLibraryPlace(settings).kind, LibraryKind::Office);  // the choice stays
             return;
         }
         QVERIFY(messages.shown.isEmpty());
@@ -472,7 +472,7 @@ private slots:
             Click(&dialog, "BtnTest");
             QApplication::processEvents();
             QVERIFY(LabelsWhole(dialog));
-            PasswordPrompt prompt(QString::fromStdString(LibraryPlaceName(OfficePlace(db, "desk"))),
+            PasswordPrompt prompt(QString::fromStdString(PlaceName(OfficePlace(db, "desk"))),
                                   QStringLiteral("desk"));
             prompt.show();
             QVERIFY(QTest::qWaitForWindowExposed(&prompt));
