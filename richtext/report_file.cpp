@@ -11,9 +11,13 @@ bool LoadReportFile(const std::string& path, RichDocument& doc, const CharFormat
     doc = RichDocument{};
     std::string bytes;
     if (!fileutil::ReadAll(path, bytes, links, kMaxReportFileBytes)) return false;
-    if (ReadRtf(bytes, doc)) return true;
-    doc = DocumentFromText(DecodeTextFile(bytes), textFormat);
+    ReadReport(bytes, doc, textFormat);
     return true;
+}
+
+void ReadReport(const std::string& bytes, RichDocument& doc, const CharFormat& textFormat) {
+    doc = RichDocument{};
+    if (!ReadRtf(bytes, doc)) doc = DocumentFromText(DecodeTextFile(bytes), textFormat);
 }
 
 std::string ReportFileProblem(const std::string& path, fileutil::Links links) {

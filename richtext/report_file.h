@@ -22,6 +22,8 @@ inline constexpr std::size_t kMaxReportFileBytes = 2u << 20;
 // (a case's own report), or is too large; ReportFileProblem says which.
 bool LoadReportFile(const std::string& path, RichDocument& doc, const CharFormat& textFormat = {},
                     fileutil::Links links = fileutil::Links::Follow);
+// The same for a report's bytes already read (a case's report kept in a database).
+void ReadReport(const std::string& bytes, RichDocument& doc, const CharFormat& textFormat = {});
 // Why LoadReportFile refused the file ("<path> 太大（…）"); empty when it
 // is missing or could not be read for another reason.
 std::string ReportFileProblem(const std::string& path, fileutil::Links links = fileutil::Links::Follow);

@@ -80,8 +80,12 @@ QString CaseLabel(const CaseRecord& record, int number) {
 }
 
 QTreeView* NewCaseTree(const MDataBase& store, QWidget* parent) {
+    return NewCaseTree(StoreReader(store), parent);
+}
+
+QTreeView* NewCaseTree(CaseReader reader, QWidget* parent) {
     auto* tree = new QTreeView(parent);
-    tree->setModel(new CaseTreeModel(store, tree));
+    tree->setModel(new CaseTreeModel(std::move(reader), tree));
     tree->setHeaderHidden(true);
     tree->setIndentation(19);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);

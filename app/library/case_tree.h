@@ -12,9 +12,9 @@
 #include <QString>
 
 #include "cases/case_groups.h"
+#include "app/library/case_tree_model.h"
 #include "cases/store/case_record.h"
 
-class CaseTreeModel;
 class MDataBase;
 class QTreeView;
 class QWidget;
@@ -28,6 +28,8 @@ QString CaseLabel(const CaseRecord& record, int number);
 
 // A tree view over a new model of the store, showing the root alone.
 QTreeView* NewCaseTree(const MDataBase& store, QWidget* parent);
+// The same over a model reading its labels through the reader.
+QTreeView* NewCaseTree(CaseReader reader, QWidget* parent);
 // The model of a tree made by NewCaseTree.
 CaseTreeModel& TreeModel(const QTreeView& tree);
 

@@ -17,8 +17,6 @@ struct CaseTreeModel::Group {
 
 namespace {
 
-const QString kRootText = QStringLiteral("命例");
-
 // The internal id of a node tells its level: the root's and the categories'
 // are these two, a case's is the address of its Group.
 constexpr quintptr kRootId = 0;
@@ -37,9 +35,13 @@ CaseTreeModel::CaseLook CaseTreeModel::LookOfRecord(const CaseRecord& record, in
     return {CaseLabel(record, number), record.a.male != 0};
 }
 
-CaseTreeModel::CaseTreeModel(const MDataBase& store, QObject* parent)
+CaseReader StoreReader(const MDataBase& store) {
+    return [&store](const std::vector<int>& numbers, const auto& each) { store.ReadCases(numbers, each); };
+}
+
+CaseTreeModel::CaseTreeModel(CaseReader reader, QObject* parent)
     : QAbstractItemModel(parent),
-      store_(store),
+      read_(std::move(reader)),
       icons_{TreeImageIcon(kImageFemale), TreeImageIcon(kImageMale), TreeImageIcon(kImageCategory),
              TreeImageIcon(kImageRoot)} {}
 
@@ -80,7 +82,7 @@ QVariant CaseTreeModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::DecorationRole) return {};
     const bool text = role == Qt::DisplayRole;
     switch (Level(index)) {
-    case 0: return text ? QVariant(DisplayText(kRootText)) : QVariant(icons_[kImageRoot]);
+    case 0: return text ? QVariant(DisplayText(rootName_)) : QVariant(icons_[kImageRoot]);
     case 1: return text ? QVariant(categories_[index.row()]->name) : QVariant(icons_[kImageCategory]);
     case 2: {
         const CaseLook& look = LookOf(*GroupOf(index), index.row());
@@ -95,6 +97,11 @@ Qt::ItemFlags CaseTreeModel::flags(const QModelIndex& index) const {
     // A case never has children: the view then never looks for them.
     const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Level(index) == 2 ? flags | Qt::ItemNeverHasChildren : flags;
+}
+
+void CaseTreeModel::SetRootName(const QString& name) {
+    rootName_ = name;
+    emit dataChanged(Root(), Root());
 }
 
 void CaseTreeModel::Relabel() {
@@ -231,7 +238,7 @@ void CaseTreeModel::ReadLooks(const Group& category, int row) const {
     std::vector<int> wanted;
     for (int r = from; r < to; ++r)
         if (!looks_.contains(category.numbers[r])) wanted.push_back(category.numbers[r]);
-    store_.ReadCases(wanted, [this](int number, const CaseRecord& record) {
+    read_(wanted, [this](int number, const CaseRecord& record) {
         looks_[number] = LookOfRecord(record, number);
     });
 }

@@ -1,8 +1,8 @@
-// What the case tree shows, as a model over the case store: the root
-// "命例", one node per category and under each its cases. The model keeps
-// only the record numbers grouped by category (4 bytes a case, see
-// cases/case_groups.h); the label and picture of a case are read from the
-// store when the view first asks for them, a block of neighbouring cases at
+// What the case tree shows, as a model over a case library: the root
+// ("命例", or the library's name), one node per category and under each its
+// cases. The model keeps only the record numbers grouped by category (4
+// bytes a case, see cases/case_groups.h); the label and picture of a case
+// are read through its CaseReader when the view first asks for them, a block of neighbouring cases at
 // a time, and kept in a small cache. Neither the model nor the view holds
 // anything else per case, so a tree of a million cases takes a few
 // megabytes and is shown as soon as the cases are grouped.
@@ -16,6 +16,7 @@
 #include <QAbstractItemModel>
 #include <QIcon>
 #include <array>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -25,10 +26,16 @@
 
 class MDataBase;
 
+// Hands the live cases among the numbers to the visitor: where the labels come from.
+using CaseReader = std::function<void(const std::vector<int>& numbers,
+                                      const std::function<void(int number, const CaseRecord& record)>& each)>;
+// The reader of the file library's store.
+CaseReader StoreReader(const MDataBase& store);
+
 class CaseTreeModel : public QAbstractItemModel {
     Q_OBJECT
 public:
-    explicit CaseTreeModel(const MDataBase& store, QObject* parent = nullptr);
+    explicit CaseTreeModel(CaseReader reader, QObject* parent = nullptr);
     ~CaseTreeModel() override;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
@@ -71,6 +78,9 @@ public:
     // Removes a case node, or a category node with its cases.
     void Remove(const QModelIndex& node);
 
+    // What the root says: "命例" until the window names the library open.
+    void SetRootName(const QString& name);
+
     // Reads every label anew: the root's and the calendar's words (公, 农,
     // 闰) are shown in the display script, which has changed.
     void Relabel();
@@ -90,7 +100,8 @@ private:
     void ReadLooks(const Group& category, int row) const;
     void Renumber();
 
-    const MDataBase& store_;
+    CaseReader read_;
+    QString rootName_ = QStringLiteral("命例");
     std::vector<std::unique_ptr<Group>> categories_;
     mutable std::unordered_map<int32_t, CaseLook> looks_;
     std::array<QIcon, 4> icons_;

@@ -27,14 +27,16 @@
 #include "app/report/report_modified.h"
 #include "app/report/report_popup.h"
 #include "app/report/report_rendering.h"
-#include "app/report/report_script.h"
+#include "app/report/ReportView.h"
 #include "report/CBaZiEx.h"
 #include "engine/base/file_util.h"
 #include "engine/base/ini_file.h"
 #include "engine/script/script_setting.h"
 #include "widgets/script/display_script.h"
 #include "engine/places/place_list.h"
-#include "widgets/paste_guard.h"
+#include "cases/library/file_case_library.h"
+#include "cases/session/library_listing.h"
+#include "cases/session/unopened_library.h"
 #include "app/main/window_placement.h"
 
 namespace {
@@ -86,40 +88,43 @@ int StateValue(Qt::WindowStates state) {
 }  // namespace
 
 TFrmMain::TFrmMain(std::string programFolder, QWidget* parent)
-    : QMainWindow(parent), programFolder_(FolderWithSlash(std::move(programFolder))) {
+    : QMainWindow(parent),
+      programFolder_(FolderWithSlash(std::move(programFolder))),
+      library_(OpenFileLibrary()),
+      session_(std::make_unique<CaseSession>(*library_)) {
     // The script of the settings (or of the user's locale), before any
     // window is shown; when OpenCC is missing the program stays in 简体.
     SetDisplayScript(script::StoredScript(IniDocument::Load(fileutil::Join(programFolder_, "dat/bzinit.ini"))));
-    setWindowTitle(kAppTitle);
     QFont font(kDefaultFontName);
     font.setPixelSize(12);
     setFont(font);
     BuildLayout();
     BuildMenus();
     FormCreate();
+    ShowLibraryName();
 }
 
 TFrmMain::~TFrmMain() = default;
 
+std::unique_ptr<CaseLibrary> TFrmMain::OpenFileLibrary() const {
+    LibraryResult<std::unique_ptr<FileCaseLibrary>> opened = FileCaseLibrary::Open(programFolder_);
+    // A folder that cannot be written still shows its cases.
+    if (!opened) opened = FileCaseLibrary::Open(programFolder_, MDataBase::Access::ReadOnly);
+    if (opened) return std::move(*opened);
+    return std::make_unique<UnopenedLibrary>("本机命例库", opened.error());
+}
+
 void TFrmMain::BuildLayout() {
-    Tree = NewCaseTree(store_, this);
+    // The labels come from whichever library is open at the time.
+    Tree = NewCaseTree(
+        [this](const std::vector<int>& numbers, const auto& each) { (void)ReadListedCases(*library_, numbers, each); },
+        this);
     Tree->setObjectName(QStringLiteral("Tree"));
     treeModel_ = &TreeModel(*Tree);
     KeepAsTyped(Tree);  // names and categories; the labels' calendar words are converted as they are made
 
-    Redtbazi = new QTextEdit(this);
-    GuardPaste(*Redtbazi);
+    Redtbazi = new ReportView(this);
     Redtbazi->setObjectName(QStringLiteral("Redtbazi"));
-    Redtbazi->setAcceptRichText(true);
-    Redtbazi->setTabChangesFocus(false);
-    Redtbazi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Redtbazi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The selection stays visible while the view has no focus.
-    QPalette palette = Redtbazi->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Active, QPalette::HighlightedText));
-    Redtbazi->setPalette(palette);
     // A printed report is headed by the couple on screen.
     BuildReportPopup(*Redtbazi, {[this] {
                                      const ChartPicture& picture = ImgBaZi->Picture();
@@ -344,8 +349,7 @@ void TFrmMain::BtnPaiClick() {
         return;
     }
     // Only a couple that could be computed is the case on screen.
-    currentCase.a = CasePersonFrom(inputA);
-    currentCase.b = CasePersonFrom(inputB);
+    session_->SetCouple(CasePersonFrom(inputA), CasePersonFrom(inputB));
     ShowEngineResult();
     engine_->LastPillars(lastPillars);
     chartReady = true;
@@ -356,7 +360,7 @@ void TFrmMain::ShowEngineResult() {
     const ProgramWrite write(*Redtbazi);
     if (engine_->showReport) {
         ShowStyledReport(*Redtbazi, engine_->viewText, engine_->viewSpans, engine_->viewLeftIndent);
-        ShowReportInScript(*Redtbazi, CoupleNames());
+        Redtbazi->ShowInScript(CoupleNames());
     }
     ImgBaZi->SetPicture(engine_->picture);
 }

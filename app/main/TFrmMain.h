@@ -1,11 +1,13 @@
 // The main window: the case tree on the left, the report view in the middle,
 // the chart picture on the right and the two birth input panels with the
 // compute button across the bottom. It owns the settings file, the chart
-// engine and the birth records of the couple on screen.
+// engine, the birth records of the couple on screen and the case library it
+// works on; the case on screen is its CaseSession's.
 #pragma once
 
 #include <QMainWindow>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,9 +15,10 @@
 
 #include "cases/MDataBase.h"
 #include "cases/case_groups.h"
-#include "cases/deleted_cases.h"
-#include "cases/store/case_record.h"
+#include "cases/library/case_library.h"
 #include "cases/search_criteria.h"
+#include "cases/session/case_session.h"
+#include "cases/store/case_record.h"
 #include "engine/symbols/records.h"
 
 class BirthPanel;
@@ -27,7 +30,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 class QSplitter;
-class QTextEdit;
+class ReportView;
 class QToolButton;
 class QTreeView;
 namespace script {
@@ -45,7 +48,7 @@ public:
     bool ChartReady() const { return chartReady; }
     const BirthData& InputA() const { return inputA; }
     const BirthData& InputB() const { return inputB; }
-    const CaseRecord& CurrentCase() const { return currentCase; }
+    const CaseRecord& CurrentCase() const { return session_->Case(); }
     void LastPillars(uint8_t out[4]) const;
     CBaZiEx* Engine() const { return engine_.get(); }
 
@@ -60,9 +63,19 @@ public:
     // menu "文件(&F)" and the buttons "存新"/"存旧" and "新建"
     // (case_menus.cpp, case_commands.cpp, category_commands.cpp,
     // library_commands.cpp).
-    bool SavedCaseMode() const { return savedCaseMode; }
-    int SavedCaseNumber() const { return savedCaseNumber; }
+    bool SavedCaseMode() const { return session_->Saved(); }
+    int SavedCaseNumber() const { return session_->Number(); }
     const MDataBase& Store() const { return store_; }
+    CaseLibrary& Library() const { return *library_; }
+
+    // Works on this library from now on (the choice of "命例库位置"): the tree
+    // shows it, the title and the tree's root name it, and the couple on
+    // screen stays, as a couple not saved.
+    void UseLibrary(std::unique_ptr<CaseLibrary> library);
+    // Other desks changed these cases: their nodes show them as they are now.
+    // The case on screen is left as it is; when it is among them, the window
+    // only says so.
+    void OtherDesksChanged(const std::vector<int>& numbers);
 
     // Stores the couple on screen: over the saved case it came from, or as
     // a new case under a category chosen in "分类保存".
@@ -74,6 +87,8 @@ public:
     void FillTree(const std::vector<int>& numbers);
     // The record number of the selected case node; −1 when no case is selected.
     int SelectedCaseNumber() const;
+    // The selected case's number; says "请先选择一个命例！" when no case is selected.
+    std::optional<int> ChosenCase();
     // Enables PopMingLi's items for the selected node and rebuilds "移动到";
     // false when no node is selected.
     bool UpdatePopMingLi();
@@ -152,16 +167,31 @@ private:
     QWidget* BuildCaseButtons();
     void TreeContextMenu(const QPoint& position);
     // The live cases among the numbers grouped by category, behind a wait
-    // cursor and a progress dialog; std::nullopt when the user cancelled.
+    // cursor and a progress dialog; std::nullopt when the user cancelled or
+    // the library failed (which is said).
     std::optional<CaseGroups> GroupCases(const std::vector<int>& numbers);
+    using Grouping = std::function<LibraryResult<std::optional<CaseGroups>>(const GroupingProgress& progress)>;
+    std::optional<CaseGroups> GroupCases(const Grouping& grouping);
     void SaveOverSavedCase();
     void SaveNewCase();
+    // A save over a case another desk changed: "保存为新命例", "重新打开" or "取消".
+    void ResolveConflict();
+    // The saved case's tree node shows the case on screen, and the title.
+    void ShowSavedCase();
     void ViewSavedCase(int number);
-    // The saved case's stored report into the emptied view; false when it
-    // has none (or it cannot be read) and the report is to be computed.
-    bool LoadSavedReport();
-    // Keeps what a delete took for "撤销删除" (none: forgets every delete).
-    void RememberDeleted(DeletedGroup group);
+    // The saved case's stored report into the emptied view. A report file
+    // that is there but cannot be shown (a link, far too large) is said, and
+    // left for the user to rescue.
+    enum class StoredReport { Shown, None, Unreadable };
+    StoredReport LoadSavedReport(const std::string& report);
+    // The report file of case n when the library open is the program
+    // folder's file library; empty for another library.
+    std::string ReportFileOnDisk(int number) const;
+    // The program folder's file library; when it cannot be opened, a library
+    // that says so at every change.
+    std::unique_ptr<CaseLibrary> OpenFileLibrary() const;
+    // After a delete or its undo: whether "撤销删除" can act.
+    void ShowUndoDelete();
     void ForgetDeleted();
     // Removes a case node, and its category when that is left empty.
     void RemoveCaseNode(const QModelIndex& node);
@@ -169,13 +199,16 @@ private:
     void LeaveSavedCase();
     // "存旧" in blue while a saved case is on screen, else "存新" in black.
     void ShowSaveButtonAs(bool savedCase);
-    // The window title names the saved case on screen: "张伟—李娜 - 澄岚八字合婚V1.0".
+    // The window title names the saved case on screen and the library:
+    // "张伟—李娜 - 澄岚八字合婚V1.0 - 本机命例库".
     void ShowCaseInTitle();
-    // currentCase, when the saved case on screen is the record n.
-    CaseRecord* CaseOnScreen(int number);
+    // Whether the saved case on screen is the record n.
+    bool CaseOnScreen(int number) const;
     // A new category name typed into an input box, trimmed and checked;
     // empty when cancelled or refused.
     QString AskCategoryName(const QString& title, const QString& prompt, const QString& initial);
+    // The title and the tree's root name the library open.
+    void ShowLibraryName();
     // Before the library is cleared or replaced: the planned backup folder
     // ("" when there is nothing to back up) and the copy itself.
     std::string PlanBackup() const;
@@ -194,17 +227,16 @@ private:
 
     BirthData inputA{};
     BirthData inputB{};
-    CaseRecord currentCase{};
     bool chartReady = false;
     uint8_t lastPillars[4] = {0, 0, 0, 0};
 
     // ---- The case library.
+    // The tree, the search and the whole-library commands still read the
+    // program folder's files through store_.
     MDataBase store_;
-    bool savedCaseMode = false;
-    int savedCaseNumber = -1;
-    std::string savedCaseFile;
+    std::unique_ptr<CaseLibrary> library_;
+    std::unique_ptr<CaseSession> session_;
     SearchCriteria searchCriteria{};
-    DeletedCases deleted_;
     QAction* undoDelete_;
     QMenu* PopMingLi;
     QMenu* moveMenu_;
@@ -215,7 +247,7 @@ private:
     QTreeView* Tree;
     CaseTreeModel* treeModel_;
     QSplitter* Splitter1;
-    QTextEdit* Redtbazi;
+    ReportView* Redtbazi;
     ChartPictureWidget* ImgBaZi;
     BirthPanel* panelA_;
     BirthPanel* panelB_;

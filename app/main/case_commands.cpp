@@ -1,7 +1,6 @@
 // The main window's case commands: saving the couple on screen, viewing a
 // saved case with its stored report, "新建", and editing, moving and
 // deleting a case of the tree.
-#include <QTextEdit>
 #include <QTreeView>
 #include <cstring>
 #include <optional>
@@ -13,30 +12,28 @@
 #include "app/library/case_tree_model.h"
 #include "cases/case_groups.h"
 #include "cases/couple_name.h"
+#include "cases/library/file_case_library.h"
+#include "cases/session/library_listing.h"
 #include "widgets/long_work.h"
 #include "widgets/messages/message_box.h"
-#include "app/report/report_script.h"
-#include "app/report/report_view_files.h"
 #include "widgets/messages/write_failure.h"
+#include "app/report/ReportView.h"
+#include "app/report/report_view_files.h"
 #include "app/case_dialogs/TFrmFenLei.h"
 #include "app/case_dialogs/TFrmInfo.h"
 #include "app/main/ChartPictureWidget.h"
-#include "cases/store/file_copy.h"
-#include "cases/store/store_layout.h"
 #include "report/CBaZiEx.h"
-#include "engine/base/file_util.h"
 #include "engine/base/gbk_codec.h"
-#include "engine/base/ini_file.h"
 #include "richtext/report_file.h"
 
 namespace {
 
 const QString kHint = QStringLiteral("提示");
 
-// The files named in a failure message, relative to the program folder.
-QString ReportFileName(int number) { return QStringLiteral("bazi_f/%1.rtf").arg(number); }
-
 QString CoupleText(const CaseRecord& record) { return QString::fromStdString(CoupleName(record)); }
+
+// The buttons of the question after a save over a case another desk changed.
+enum ConflictChoice { kSaveAsNew, kReopen, kKeep };
 
 }  // namespace
 
@@ -46,31 +43,44 @@ void TFrmMain::FillTree(const std::vector<int>& numbers) {
 }
 
 std::optional<CaseGroups> TFrmMain::GroupCases(const std::vector<int>& numbers) {
+    return GroupCases([&](const GroupingProgress& progress) { return GroupListedCases(*library_, numbers, progress); });
+}
+
+std::optional<CaseGroups> TFrmMain::GroupCases(const Grouping& grouping) {
     // Grouped in a worker; the tree then shows the groups at once and reads
     // the labels of the cases as they come into view.
-    std::optional<CaseGroups> groups;
-    LongWork work(this, QStringLiteral("正在列出命例……"), LongWork::Cancel::Offered);
-    work.RunInWorker([&] {
-        groups = GroupByCategory(store_, numbers, [&](long long, long long) { return !work.Cancelled(); });
-    });
-    if (work.Cancelled()) return std::nullopt;
-    return groups;
+    LibraryResult<std::optional<CaseGroups>> groups;
+    {
+        LongWork work(this, QStringLiteral("正在列出命例……"), LongWork::Cancel::Offered);
+        work.RunInWorker([&] { groups = grouping([&](long long, long long) { return !work.Cancelled(); }); });
+        if (work.Cancelled()) return std::nullopt;
+    }
+    if (!groups) {
+        ShowLibraryFailure(this, groups.error());
+        return std::nullopt;
+    }
+    return *groups;
 }
 
 int TFrmMain::SelectedCaseNumber() const { return treeModel_->CaseNumber(SelectedNode(*Tree)); }
 
-CaseRecord* TFrmMain::CaseOnScreen(int number) {
-    return savedCaseMode && savedCaseNumber == number ? &currentCase : nullptr;
+std::optional<int> TFrmMain::ChosenCase() {
+    const int number = SelectedCaseNumber();
+    if (number >= 0) return number;
+    Messages().Plain(this, QStringLiteral("请先选择一个命例！"));
+    return std::nullopt;
 }
 
+bool TFrmMain::CaseOnScreen(int number) const { return session_->Saved() && session_->Number() == number; }
+
 void TFrmMain::OfferSaveEdited() {
-    if (savedCaseMode && Redtbazi->document()->isModified() &&
+    if (session_->Saved() && Redtbazi->document()->isModified() &&
         Messages().Ask(this, QStringLiteral("当前命例文本已改变，要保存吗？"), kHint, MessageIcon::Warning))
         SaveCase();
 }
 
 void TFrmMain::SaveCase() {
-    if (savedCaseMode)
+    if (session_->Saved())
         SaveOverSavedCase();
     else if (chartReady)
         SaveNewCase();
@@ -79,98 +89,122 @@ void TFrmMain::SaveCase() {
 }
 
 void TFrmMain::SaveOverSavedCase() {
-    if (!Messages().Ask(this, QStringLiteral("要修改“%1”这条记录吗？").arg(Typed(CoupleText(currentCase))), kHint,
+    if (!Messages().Ask(this, QStringLiteral("要修改“%1”这条记录吗？").arg(Typed(CoupleText(session_->Case()))), kHint,
                         MessageIcon::Information))
         return;
-    // The record first: a library replaced by another program is not written into.
-    if (!StoreWritten(this, store_.WriteCase(savedCaseNumber, currentCase)))
-        return;
-    treeModel_->SetCase(savedCaseNumber, currentCase);
-    ShowCaseInTitle();
-    if (!WriteReportFile(*Redtbazi, savedCaseFile)) {
-        ReportNotWritten(this, ReportFileName(savedCaseNumber));
-        return;
-    }
+    const LibraryResult<void> saved = session_->SaveOver(CaseReportBytes(*Redtbazi));
+    if (!saved && saved.error().error == LibraryError::ChangedElsewhere) return ResolveConflict();
+    // A save that failed keeps everything on screen, still to be saved.
+    if (!saved) return ShowLibraryFailure(this, saved.error());
+    ShowSavedCase();
     Redtbazi->document()->setModified(false);
     Messages().Plain(this, QStringLiteral("已保存编辑后的命例。"));
+}
+
+void TFrmMain::ShowSavedCase() {
+    treeModel_->SetCase(session_->Number(), session_->Case());
+    ShowCaseInTitle();
+}
+
+void TFrmMain::ResolveConflict() {
+    const int choice = Messages().Choose(
+        this,
+        QString::fromStdString(FailureText({LibraryError::ChangedElsewhere, {}})) +
+            QStringLiteral("。\r\n保存为新命例：把您的修改另存为一个新命例。\r\n重新打开：显示其他电脑保存的命例。"),
+        kHint, MessageIcon::Warning, {QStringLiteral("保存为新命例"), QStringLiteral("重新打开"), QStringLiteral("取消")},
+        kKeep);
+    if (choice == kSaveAsNew) {
+        const CaseRecord& mine = session_->Case();
+        const LibraryResult<int> number = session_->SaveAsNew(gbk::ReadField(mine.category), gbk::ReadField(mine.note),
+                                                              CaseReportBytes(*Redtbazi));
+        if (!number) return ShowLibraryFailure(this, number.error());
+        const QModelIndex category = treeModel_->AddCategory(QString::fromStdString(gbk::ReadField(mine.category)));
+        treeModel_->AddCase(category, mine, *number);
+        // The new case is the one on screen now: a later "存旧" saves over it.
+        if (const LibraryResult<OpenedCase> opened = session_->Open(*number); !opened)
+            return ShowLibraryFailure(this, opened.error());
+        Redtbazi->document()->setModified(false);
+        ShowCaseInTitle();
+        Messages().Plain(this, QStringLiteral("已保存为新命例。"));
+    } else if (choice == kReopen &&
+               Messages().Ask(this, QStringLiteral("重新打开将放弃您对此命例的修改，要继续吗？"), kHint,
+                              MessageIcon::Warning, false)) {
+        Redtbazi->document()->setModified(false);  // given up: nothing left to offer to save
+        ViewSavedCase(session_->Number());
+    }
 }
 
 void TFrmMain::SaveNewCase() {
     TFrmFenLei dialog(*settings_, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    gbk::WriteField(currentCase.category, dialog.Category());
-    gbk::WriteField(currentCase.note, dialog.Note());
-    const StoreResult<int> added = store_.AddCase(currentCase);
-    if (!StoreWritten(this, added)) return;
-    const int number = *added;
-    // The case is stored: its node is added even when its report could not be.
-    if (!WriteReportFile(*Redtbazi, store_.ReportFile(number))) ReportNotWritten(this, ReportFileName(number));
+    const LibraryResult<int> number = session_->SaveAsNew(dialog.Category(), dialog.Note(), CaseReportBytes(*Redtbazi));
+    if (!number) return ShowLibraryFailure(this, number.error());
     const QModelIndex category =
-        treeModel_->AddCategory(QString::fromStdString(gbk::ReadField(currentCase.category)));
-    treeModel_->AddCase(category, currentCase, number);
+        treeModel_->AddCategory(QString::fromStdString(gbk::ReadField(session_->Case().category)));
+    treeModel_->AddCase(category, session_->Case(), *number);
     Tree->expand(category);
 }
 
 void TFrmMain::TmViewCaseClick() {
-    const int number = SelectedCaseNumber();
-    if (number < 0) {
-        Messages().Plain(this, QStringLiteral("请先选择一个命例！"));
-        return;
-    }
-    ViewSavedCase(number);
+    if (const std::optional<int> number = ChosenCase()) ViewSavedCase(*number);
 }
 
 void TFrmMain::ViewSavedCase(int number) {
-    CaseRecord record;
-    if (!store_.ReadCase(number, record)) return;
     OfferSaveEdited();
-    currentCase = record;
+    const LibraryResult<OpenedCase> opened = session_->Open(number);
+    if (!opened) return ShowLibraryFailure(this, opened.error());
     chartReady = false;
-    panelA_->ShowPerson(record.a);
+    panelA_->ShowPerson(opened->record.a);
     if (!panelA_->ReadPanel(inputA)) return;
-    panelB_->ShowPerson(record.b);
+    panelB_->ShowPerson(opened->record.b);
     if (!panelB_->ReadPanel(inputB)) return;
-    savedCaseMode = true;
-    savedCaseNumber = number;
-    savedCaseFile = store_.ReportFile(number);
 
     // The picture and the pillars always come from a fresh computation; the
     // report text is the stored one when there is one.
-    const bool stored = LoadSavedReport();
-    engine_->showReport = stored ? 0 : 1;
+    const StoredReport stored = LoadSavedReport(opened->report);
+    engine_->showReport = stored == StoredReport::Shown ? 0 : 1;
     if (!engine_->ComputeCouple(inputA, inputB)) {
         Messages().Notice(this, QString::fromStdString(engine_->errorText), QStringLiteral("错误"),
                           MessageIcon::Error);
         return;
     }
     ShowEngineResult();
-    // A report file that could not be read is left for the user to rescue.
-    if (!stored && !fileutil::Exists(savedCaseFile))
-        Written(this, WriteReportFile(*Redtbazi, savedCaseFile), ReportFileName(number));
+    // A case stored without a report keeps the one computed now.
+    if (stored == StoredReport::None)
+        if (const LibraryResult<void> saved = session_->SaveOver(CaseReportBytes(*Redtbazi)); !saved)
+            ShowLibraryFailure(this, saved.error());
     engine_->LastPillars(lastPillars);
     Redtbazi->document()->setModified(false);
     chartReady = true;
     ShowSaveButtonAs(true);
 }
 
-bool TFrmMain::LoadSavedReport() {
+TFrmMain::StoredReport TFrmMain::LoadSavedReport(const std::string& report) {
     // Emptied first, so that no other case's report stays on screen when the
     // computation fails.
     Redtbazi->clear();
-    if (!fileutil::Exists(savedCaseFile)) return false;
-    if (LoadReportFileInto(*Redtbazi, savedCaseFile, fileutil::Links::Refuse)) {
-        ShowReportInScript(*Redtbazi, CoupleNames());
-        Redtbazi->document()->setModified(false);  // the stored text, unedited
-        return true;
-    }
+    const int number = session_->Number();
+    const std::string file = ReportFileOnDisk(number);
     // Why, when the file is no report at all (a link, a FIFO, far too large).
-    const std::string problem = richtext::ReportFileProblem(savedCaseFile, fileutil::Links::Refuse);
+    const std::string problem = file.empty() ? std::string() : richtext::ReportFileProblem(file, fileutil::Links::Refuse);
+    if (problem.empty()) {
+        if (report.empty()) return StoredReport::None;
+        ShowReportBytes(*Redtbazi, report);
+        Redtbazi->ShowInScript(CoupleNames());
+        Redtbazi->document()->setModified(false);  // the stored text, unedited
+        return StoredReport::Shown;
+    }
     Messages().Notice(this,
-                      QStringLiteral("无法读取命稿文件") + Typed(ReportFileName(savedCaseNumber)) +
-                          (problem.empty() ? QString() : QStringLiteral("（%1）").arg(Typed(QString::fromStdString(problem)))) +
+                      QStringLiteral("无法读取命稿文件") + Typed(QStringLiteral("bazi_f/%1.rtf").arg(number)) +
+                          QStringLiteral("（%1）").arg(Typed(QString::fromStdString(problem))) +
                           QStringLiteral("，显示的是重新排出的命稿。"),
                       kHint, MessageIcon::Warning);
-    return false;
+    return StoredReport::Unreadable;
+}
+
+std::string TFrmMain::ReportFileOnDisk(int number) const {
+    auto* files = dynamic_cast<FileCaseLibrary*>(library_.get());
+    return files ? files->Store().ReportFile(number) : std::string();
 }
 
 void TFrmMain::BtoNewClick() {
@@ -181,33 +215,30 @@ void TFrmMain::BtoNewClick() {
 void TFrmMain::LeaveSavedCase() {
     Redtbazi->clear();
     ImgBaZi->SetPicture({});
-    savedCaseMode = false;
+    session_->Leave();
     Redtbazi->document()->setModified(false);
     chartReady = false;
     ShowSaveButtonAs(false);
 }
 
 void TFrmMain::TmEditCaseClick() {
-    const int number = SelectedCaseNumber();
-    if (number < 0) {
-        Messages().Plain(this, QStringLiteral("请先选择一个命例！"));
-        return;
-    }
-    CaseRecord record;
-    if (!store_.ReadCase(number, record)) return;
-    TFrmInfo dialog(programFolder_, record, this);
+    const std::optional<int> number = ChosenCase();
+    if (!number) return;
+    const LibraryResult<OpenedCase> stored = library_->Read(*number);
+    if (!stored) return ShowLibraryFailure(this, stored.error());
+    TFrmInfo dialog(programFolder_, stored->record, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    const CaseRecord& edited = dialog.Record();
-    if (!StoreWritten(this, store_.WriteCase(number, edited))) return;
     // The dialog changes both persons and the note; a later "存旧" keeps them.
-    if (CaseRecord* onScreen = CaseOnScreen(number)) {
-        onScreen->a = edited.a;
-        onScreen->b = edited.b;
-        std::memcpy(onScreen->note, edited.note, sizeof edited.note);
-        ShowCaseInTitle();
-    }
-    if (treeModel_->FindCase(number).isValid()) {
-        treeModel_->SetCase(number, edited);
+    const CaseRecord& edited = dialog.Record();
+    const LibraryResult<CaseRecord> changed = session_->ChangeCase(*number, [&edited](CaseRecord& record) {
+        record.a = edited.a;
+        record.b = edited.b;
+        std::memcpy(record.note, edited.note, sizeof edited.note);
+    });
+    if (!changed) return ShowLibraryFailure(this, changed.error());
+    if (CaseOnScreen(*number)) ShowCaseInTitle();
+    if (treeModel_->FindCase(*number).isValid()) {
+        treeModel_->SetCase(*number, *changed);
         Messages().Notice(this, QStringLiteral("完成修改"), QStringLiteral("完成"), MessageIcon::Information);
     }
 }
@@ -216,41 +247,31 @@ void TFrmMain::MoveCaseTo(int categoryPosition, const QString& category) {
     const QModelIndex node = SelectedNode(*Tree);
     const int number = SelectedCaseNumber();
     const QModelIndex target = treeModel_->Category(categoryPosition);
-    CaseRecord record;
-    if (number < 0 || !target.isValid() || !store_.ReadCase(number, record)) return;
-    gbk::WriteField(record.category, category.toStdString());
-    if (!StoreWritten(this, store_.WriteCase(number, record))) return;
-    if (CaseRecord* onScreen = CaseOnScreen(number))
-        std::memcpy(onScreen->category, record.category, sizeof record.category);
+    if (number < 0 || !target.isValid()) return;
+    const LibraryResult<CaseRecord> moved = session_->ChangeCase(
+        number, [&category](CaseRecord& record) { gbk::WriteField(record.category, category.toStdString()); });
+    if (!moved) return ShowLibraryFailure(this, moved.error());
     treeModel_->Remove(node);
-    treeModel_->AddCase(target, record, number);
+    treeModel_->AddCase(target, *moved, number);
 }
 
 void TFrmMain::TmDeleteCaseClick() {
-    const int number = SelectedCaseNumber();
-    if (number < 0) {
-        Messages().Plain(this, QStringLiteral("请先选择一个命例！"));
-        return;
-    }
+    const std::optional<int> number = ChosenCase();
+    if (!number) return;
     const QModelIndex node = SelectedNode(*Tree);
     const QString name = node.data().toString().section(u' ', 0, 0);  // the couple's names
     if (!Messages().Ask(this, QStringLiteral("确定要删除“") + Typed(name) + QStringLiteral("”这个命例吗？"),
                         QStringLiteral("注意"), MessageIcon::Warning, false))
         return;
-    const bool onScreen = CaseOnScreen(number) != nullptr;
+    const bool onScreen = CaseOnScreen(*number);
     if (onScreen && !Messages().Ask(this, QStringLiteral("确定要删除当前正在查看的命例吗？"), kHint,
                                     MessageIcon::Warning))
         return;
     // What is deleted is kept for "撤销删除", its report with it.
-    DeletedCase kept{number, {}, std::nullopt};
-    store_.ReadCase(number, kept.record);
-    const std::string reportFile = onScreen ? savedCaseFile : store_.ReportFile(number);
-    if (std::string bytes; fileutil::ReadAll(reportFile, bytes)) kept.report = std::move(bytes);
-    if (!StoreWritten(this, store_.DeleteCase(number))) return;
-    RememberDeleted({std::move(kept)});
-    filecopy::RemoveFile(reportFile);
+    const LibraryResult<void> deleted = session_->Delete({*number});
+    if (!deleted) return ShowLibraryFailure(this, deleted.error());
+    ShowUndoDelete();
     RemoveCaseNode(node);
-    // The slot is gone: a later save must not write into it.
     if (onScreen) LeaveSavedCase();
 }
 
@@ -261,22 +282,19 @@ void TFrmMain::RemoveCaseNode(const QModelIndex& node) {
     if (category.isValid() && treeModel_->CasesOf(category).empty()) treeModel_->Remove(category);
 }
 
-void TFrmMain::RememberDeleted(DeletedGroup group) {
-    deleted_.Remember(std::move(group));
-    undoDelete_->setEnabled(!deleted_.Empty());
-}
+void TFrmMain::ShowUndoDelete() { undoDelete_->setEnabled(session_->CanUndoDelete()); }
 
 // The library was replaced or cleared: the deleted cases belonged to the old one.
 void TFrmMain::ForgetDeleted() {
-    deleted_.Clear();
-    undoDelete_->setEnabled(false);
+    session_->ForgetDeletes();
+    ShowUndoDelete();
 }
 
 void TFrmMain::TmUndoDeleteClick() {
-    if (deleted_.Empty()) return;
-    const StoreResult<std::vector<RestoredCase>> restored = RestoreDeleted(store_, deleted_.TakeLast());
-    undoDelete_->setEnabled(!deleted_.Empty());
-    if (!StoreWritten(this, restored)) return;
+    if (!session_->CanUndoDelete()) return;
+    const LibraryResult<std::vector<RestoredCase>> restored = session_->UndoDelete();
+    ShowUndoDelete();
+    if (!restored) return ShowLibraryFailure(this, restored.error());
     QModelIndex last;
     for (const RestoredCase& back : *restored) {
         const QModelIndex category =

@@ -148,8 +148,10 @@ void TFrmMain::ShowSaveButtonAs(bool savedCase) {
 }
 
 void TFrmMain::ShowCaseInTitle() {
-    const QString couple = savedCaseMode ? QString::fromStdString(CoupleName(currentCase)) : QString();
-    setWindowTitle(couple.isEmpty() ? kAppTitle : couple + QStringLiteral(" - ") + kAppTitle);
+    QString couple = session_->Saved() ? QString::fromStdString(CoupleName(session_->Case())) : QString();
+    if (session_->ChangedElsewhere()) couple += QStringLiteral("（已被其他电脑修改）");
+    const QString program = kAppTitle + QStringLiteral(" - ") + QString::fromStdString(library_->Name());
+    setWindowTitle(couple.isEmpty() ? program : couple + QStringLiteral(" - ") + program);
 }
 
 void TFrmMain::TreeContextMenu(const QPoint& position) {

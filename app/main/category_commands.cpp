@@ -4,8 +4,6 @@
 #include <QInputDialog>
 #include <QTreeView>
 #include <algorithm>
-#include <cstring>
-#include <numeric>
 #include <optional>
 
 #include "widgets/script/display_script.h"
@@ -19,6 +17,7 @@
 #include "widgets/gbk_input_limit.h"
 #include "widgets/long_work.h"
 #include "cases/category_list.h"
+#include "cases/session/library_listing.h"
 #include "engine/base/gbk_codec.h"
 #include "engine/base/ini_file.h"
 
@@ -69,17 +68,12 @@ void TFrmMain::TmRenameClassClick() {
         return;
     }
     const std::vector<int>& cases = treeModel_->CasesOf(node);
-    char category[sizeof CaseRecord::category] = {};
-    gbk::WriteField(category, name.toStdString());
-    StoreResult<void> written;
+    LibraryResult<void> moved;
     {
         LongWork work(this, QStringLiteral("正在修改类别名……"), LongWork::Cancel::NotOffered);
-        work.RunInWorker([&] { written = store_.SetCategory(cases, category); });
+        work.RunInWorker([&] { moved = session_->SetCategory(cases, name.toStdString()); });
     }
-    if (std::ranges::find(cases, savedCaseNumber) != cases.end())
-        if (CaseRecord* onScreen = CaseOnScreen(savedCaseNumber))
-            std::memcpy(onScreen->category, category, sizeof category);
-    StoreWritten(this, written);
+    if (!moved) ShowLibraryFailure(this, moved.error());
     Written(this, RenameCategory(*settings_, oldName.toStdString(), name.toStdString()), kSettingsFileName);
     treeModel_->RenameCategory(node, name);
 }
@@ -91,20 +85,14 @@ void TFrmMain::TmDeleteClassClick() {
                         QStringLiteral("注意"), MessageIcon::Warning))
         return;
     const std::vector<int>& cases = treeModel_->CasesOf(node);
-    StoreResult<void> deleted;
-    DeletedGroup kept;  // for "撤销删除"; the report files stay where they are
+    const bool caseOnScreen = std::ranges::find(cases, session_->Number()) != cases.end();
+    LibraryResult<void> deleted;  // kept for "撤销删除"
     {
         LongWork work(this, QStringLiteral("正在删除类别……"), LongWork::Cancel::NotOffered);
-        work.RunInWorker([&] {
-            store_.ReadCases(cases, [&](int number, const CaseRecord& record) {
-                kept.push_back({number, record, std::nullopt});
-            });
-            deleted = store_.DeleteCases(cases);
-        });
+        work.RunInWorker([&] { deleted = session_->Delete(cases); });
     }
-    RememberDeleted(std::move(kept));
-    const bool caseOnScreen = std::ranges::find(cases, savedCaseNumber) != cases.end() && CaseOnScreen(savedCaseNumber);
-    StoreWritten(this, deleted);
+    ShowUndoDelete();
+    if (!deleted) return ShowLibraryFailure(this, deleted.error());
     treeModel_->Remove(node);
     // As when the case on screen is deleted by itself.
     if (caseOnScreen) LeaveSavedCase();
@@ -122,17 +110,16 @@ void TFrmMain::TmFindClick() {
 }
 
 void TFrmMain::TmShowAllClick() {
-    const int slotCount = store_.CaseCount();
-    if (slotCount == 0) {
+    const LibraryResult<int> count = library_->Count();
+    if (!count) return ShowLibraryFailure(this, count.error());
+    if (*count == 0) {
         Messages().Plain(this, QStringLiteral("没有记录，无从查找。"));
         return;
     }
-    // Every slot listed: the grouping passes over the deleted ones, so one
-    // pass over the store finds and groups every live case, as a search
-    // without conditions followed by filling the tree would in two.
-    std::vector<int> numbers(static_cast<std::size_t>(slotCount));
-    std::iota(numbers.begin(), numbers.end(), 0);
-    std::optional<CaseGroups> groups = GroupCases(numbers);
+    // One pass over the library finds and groups every live case, as a
+    // search without conditions followed by filling the tree would in two.
+    std::optional<CaseGroups> groups =
+        GroupCases([&](const GroupingProgress& progress) { return GroupAllCases(*library_, *count, progress); });
     if (!groups) return;
     if (groups->empty())
         Messages().Notice(this, QStringLiteral("没有找到符合条件的命例。"), QStringLiteral("信息"),

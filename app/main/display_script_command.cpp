@@ -5,12 +5,11 @@
 // labels.
 #include <QActionGroup>
 #include <QMenu>
-#include <QTextEdit>
 
 #include "app/library/case_tree_model.h"
 #include "app/main/ChartPictureWidget.h"
 #include "app/main/TFrmMain.h"
-#include "app/report/report_script.h"
+#include "app/report/ReportView.h"
 #include "engine/base/gbk_codec.h"
 #include "engine/base/ini_file.h"
 #include "engine/script/script_setting.h"
@@ -62,12 +61,12 @@ void TFrmMain::ChooseScript(script::Script chosen) {
 }
 
 void TFrmMain::ShowInScript() {
-    ReconvertReport(*Redtbazi);
+    Redtbazi->Reconvert();
     ImgBaZi->update();
     treeModel_->Relabel();
 }
 
 QStringList TFrmMain::CoupleNames() const {
-    return {QString::fromStdString(gbk::ReadField(currentCase.a.name)),
-            QString::fromStdString(gbk::ReadField(currentCase.b.name))};
+    const CaseRecord& couple = session_->Case();
+    return {QString::fromStdString(gbk::ReadField(couple.a.name)), QString::fromStdString(gbk::ReadField(couple.b.name))};
 }

@@ -1,15 +1,25 @@
-// The main window's whole-library commands of the menu "文件(&F)":
-// "导入历史记录", "导出历史记录" and "清除历史记录". Clearing and importing
-// destroy the library on disk: a copy of it is taken first (see
-// cases/store_backup.h), and the window then shows the new library in place:
-// the tree reloaded and the category list naming its categories.
+// The main window's whole-library commands: another library to work on
+// (UseLibrary), the cases other desks changed, and in the menu "文件(&F)"
+// "导入历史记录", "导出历史记录" and "清除历史记录" of the program folder's
+// file library. Clearing and importing destroy the library on disk: a copy
+// of it is taken first (see cases/store_backup.h), and the window then shows
+// the new library in place: the tree reloaded and the category list naming
+// its categories.
 #include <QDir>
 #include <QFileDialog>
+#include <QTextEdit>
+#include <QTreeView>
+#include <algorithm>
 #include <ctime>
+#include <numeric>
 
 #include "widgets/script/display_script.h"
 #include "app/main/TFrmMain.h"
 #include "app/main/library_check_texts.h"
+#include "app/library/case_tree.h"
+#include "app/library/case_tree_model.h"
+#include "cases/library/file_case_library.h"
+#include "engine/base/gbk_codec.h"
 #include "cases/store_backup.h"
 #include "cases/stored_categories.h"
 #include "widgets/messages/write_failure.h"
@@ -33,6 +43,44 @@ QString BackupLine(const QString& lead, const std::string& backupFolder) {
 }
 
 }  // namespace
+
+void TFrmMain::UseLibrary(std::unique_ptr<CaseLibrary> library) {
+    // The couple on screen, report and picture, stays: it can be saved into
+    // the new library as a new case.
+    session_->UseLibrary(*library);
+    library_ = std::move(library);
+    ShowUndoDelete();
+    ShowSaveButtonAs(false);
+    ShowLibraryName();
+    std::vector<int> firstNumbers(300);
+    std::iota(firstNumbers.begin(), firstNumbers.end(), 0);
+    FillTree(firstNumbers);
+}
+
+void TFrmMain::ShowLibraryName() {
+    treeModel_->SetRootName(QString::fromStdString(library_->Name()));
+    ShowCaseInTitle();
+}
+
+void TFrmMain::OtherDesksChanged(const std::vector<int>& numbers) {
+    for (int number : numbers) {
+        const QPersistentModelIndex node = treeModel_->FindCase(number);
+        const LibraryResult<OpenedCase> now = library_->Read(number);
+        // A server out of reach: the tree stays as it is until the next change.
+        if (!now && now.error().error != LibraryError::Missing) continue;
+        const QString category = now ? QString::fromStdString(gbk::ReadField(now->record.category)) : QString();
+        if (node.isValid() && now && treeModel_->FindCategory(category) == node.parent()) {
+            treeModel_->SetCase(number, now->record);
+            continue;
+        }
+        // Deleted or moved to another category: the node goes, and a moved or
+        // new case comes under its category.
+        if (node.isValid()) RemoveCaseNode(node);
+        if (now) treeModel_->AddCase(treeModel_->AddCategory(category), now->record, number);
+    }
+    session_->OthersChanged(numbers);
+    ShowCaseInTitle();
+}
 
 std::string TFrmMain::PlanBackup() const {
     return librarybackup::HasLibraryFiles(programFolder_)
@@ -60,6 +108,12 @@ void TFrmMain::ReloadAfterLibraryChange(const QString& notice, const std::string
     LeaveSavedCase();
     ForgetDeleted();
     store_.Open(programFolder_, 0);
+    // The file library open on it starts anew on the new files.
+    if (dynamic_cast<FileCaseLibrary*>(library_.get())) {
+        std::unique_ptr<CaseLibrary> reopened = OpenFileLibrary();
+        session_->UseLibrary(*reopened);
+        library_ = std::move(reopened);
+    }
     bool listed = true;
     {
         LongWork work(this, QStringLiteral("正在读取历史记录……"), LongWork::Cancel::NotOffered);

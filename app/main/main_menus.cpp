@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextEdit>
 
+#include "app/report/ReportView.h"
 #include "widgets/birth/BirthPanel.h"
 #include "app/options/TFrmEndfo.h"
 #include "app/main/TFrmMain.h"

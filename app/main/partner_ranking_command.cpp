@@ -18,7 +18,7 @@ void TFrmMain::ComputeWithPartner(int number, int side) {
     if (!store_.ReadCase(number, record)) return;  // deleted meanwhile
     // The pair on screen is no saved case; an edited saved report is offered first.
     OfferSaveEdited();
-    if (savedCaseMode) LeaveSavedCase();
+    if (session_->Saved()) LeaveSavedCase();
     panelB_->ShowPerson(side == 0 ? record.a : record.b);
     BtnPaiClick();
 }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QTextEdit>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,7 +11,7 @@
 #include "app/report/report_appearance.h"
 #include "app/report/printed/report_printing.h"
 #include "app/report/report_rendering.h"
-#include "app/report/report_script.h"
+#include "app/report/ReportView.h"
 #include "engine/base/gbk_codec.h"
 #include "engine/script/script_setting.h"
 #include "widgets/script/display_script.h"
@@ -96,10 +95,10 @@ int RunPdfCommand(int argc, char** argv) {
     const IniDocument settings = IniFile(fileutil::Join(request.folder, "dat/bzinit.ini")).Snapshot();
     QString error;
     if (!SetDisplayScript(script::StoredScript(settings), &error)) return Fail(1, error.toStdString());
-    QTextEdit view;
+    ReportView view;
     view.setFont(StoredReportFont(settings));
     ShowStyledReport(view, made.text, made.spans, chartSettings.leftIndent);
-    ShowReportInScript(view, {QString::fromStdString(gbk::ReadField(persons[0].name)),
+    view.ShowInScript({QString::fromStdString(gbk::ReadField(persons[0].name)),
                               QString::fromStdString(gbk::ReadField(persons[1].name))});
     const QString output = QString::fromLocal8Bit(request.output.c_str());
     const ReportCover cover = CoverOf(persons[0], persons[1], made.picture, QDate::currentDate());

@@ -8,7 +8,7 @@
 #include "widgets/script/display_script.h"
 #include "widgets/messages/message_box.h"
 #include "app/report/files/report_save_place.h"
-#include "app/report/report_script.h"
+#include "app/report/ReportView.h"
 #include "app/report/report_view_files.h"
 #include "widgets/messages/save_file_dialog.h"
 #include "widgets/messages/write_failure.h"
@@ -25,7 +25,7 @@ bool SaveReport(const QTextEdit& view, const QString& path, ReportFileKind kind)
     return richtext::SaveReportText(path.toStdString(), document);
 }
 
-void ImportReport(QTextEdit& view, QWidget* parent) {
+void ImportReport(ReportView& view, QWidget* parent) {
     QFileDialog dialog(parent, QStringLiteral("导入命稿"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -41,7 +41,7 @@ void ImportReport(QTextEdit& view, QWidget* parent) {
                           QStringLiteral("重试一次"), MessageIcon::None);
         return;
     }
-    ShowReportInScript(view);
+    view.ShowInScript();
     // The view holds another text now: a change the user made.
     view.document()->setModified(true);
 }

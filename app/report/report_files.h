@@ -9,6 +9,7 @@
 #include "app/report/printed/report_cover.h"
 
 class QTextEdit;
+class ReportView;
 class QWidget;
 
 // The two kinds of "另存为", in the order of its filters.
@@ -20,7 +21,7 @@ bool SaveReport(const QTextEdit& view, const QString& path, ReportFileKind kind)
 
 // "导入命稿": asks for the file and loads it; a file that cannot be read
 // leaves the view as it was and says so.
-void ImportReport(QTextEdit& view, QWidget* parent);
+void ImportReport(ReportView& view, QWidget* parent);
 
 // "另存为": asks for the name (the couple's, in the folder of the last save)
 // and the kind, writes the file with the kind's extension and says

@@ -3,7 +3,7 @@
 #include <QMenu>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
+#include "app/report/ReportView.h"
 #include <functional>
 
 #include "widgets/menu_items.h"
@@ -22,10 +22,10 @@ QAction* AddItem(QMenu* menu, const char* name, const char* text, std::function<
 
 }  // namespace
 
-QMenu* BuildReportPopup(QTextEdit& view, const ReportContext& context) {
+QMenu* BuildReportPopup(ReportView& view, const ReportContext& context) {
     auto* menu = new QMenu(&view);
     menu->setObjectName(QStringLiteral("PopupRdtsend"));
-    QTextEdit* v = &view;
+    ReportView* v = &view;
     QAction* undo = AddItem(menu, "TmUndo", "撤销(&U)", [v] { v->undo(); });
     menu->addSeparator();
     QAction* copy = AddItem(menu, "TmCopy", "复制(&C)", [v] { v->copy(); });

@@ -7,9 +7,9 @@
 #include "app/report/printed/report_cover.h"
 
 class QMenu;
-class QTextEdit;
+class ReportView;
 
 // Builds the menu (a child of the view) and opens it on a right click in the
 // view. Items that cannot act on the view as it is are greyed out; the file
 // and print items take the couple and the settings file from `context`.
-QMenu* BuildReportPopup(QTextEdit& view, const ReportContext& context);
+QMenu* BuildReportPopup(ReportView& view, const ReportContext& context);

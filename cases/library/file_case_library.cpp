@@ -1,7 +1,9 @@
 #include "cases/library/file_case_library.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
+#include <system_error>
 
 #include "cases/category_list.h"
 #include "cases/store/file_copy.h"
@@ -51,6 +53,9 @@ LibraryResult<OpenedCase> FileCaseLibrary::Read(int number) {
 
 LibraryResult<void> FileCaseLibrary::WriteReport(int number, const std::string& report) const {
     const std::string file = store_.ReportFile(number);
+    // The report folder is made again when it went missing since the opening.
+    std::error_code ec;
+    if (!report.empty()) std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
     const bool ok = report.empty() ? filecopy::RemoveFile(file)
                                    : fileutil::WriteAtomically(file, report, fileutil::Links::Refuse);
     if (!ok) return Refused(LibraryError::Io, ReportName(number));
@@ -70,11 +75,19 @@ LibraryResult<int> FileCaseLibrary::Add(CaseRecord& record, const std::string& r
 
 LibraryResult<int> FileCaseLibrary::Overwrite(int number, const CaseRecord& record, const std::string& report,
                                               int version) {
-    CaseRecord stored{};
-    if (!store_.ReadCase(number, stored)) return Refused(LibraryError::Missing);
     CaseRecord saved = record;
     saved.number = number;
     saved.deleted = 0;
+    CaseRecord stored{};
+    stored.deleted = 2;  // neither live nor deleted: tells whether the read filled it
+    if (!store_.ReadCase(number, stored)) {
+        if (stored.deleted == 1) return Refused(LibraryError::Missing);
+        // No slot to read: the store says why (the library replaced since it
+        // was opened, a number outside it, a slot no file holds), writing nothing.
+        if (const StoreResult<void> refused = store_.WriteCase(number, saved); !refused)
+            return std::unexpected(FromStore(refused.error()));
+        return Refused(LibraryError::Missing);
+    }
     if (const StoreResult<void> written = store_.WriteCase(number, saved); !written)
         return std::unexpected(FromStore(written.error()));
     if (auto written = WriteReport(number, report); !written) return std::unexpected(std::move(written.error()));

@@ -77,10 +77,10 @@ private slots:
 
     void layoutAndTitle() {
         Window w;
-        QCOMPARE(w.window.windowTitle(), QStringLiteral("澄岚八字合婚V1.0"));
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("澄岚八字合婚V1.0 - 本机命例库"));
         auto* tree = w.Get<QTreeView>("Tree");
         QCOMPARE(tree->model()->rowCount(), 1);
-        QCOMPARE(RootOf(tree).text(), QStringLiteral("命例"));
+        QCOMPARE(RootOf(tree).text(), QStringLiteral("本机命例库"));
         QCOMPARE(w.Get<QWidget>("ImgBaZi")->width(), 118);
         QCOMPARE(w.Get<QWidget>("InputBar")->height(), 56);
         QVERIFY(w.View()->toPlainText().isEmpty());

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/main/TFrmMain.h"
+#include "app/report/ReportView.h"
 #include "gui_fixture.h"
 #include "widgets/messages/scripted_messages.h"
 
@@ -32,7 +33,7 @@ struct ShownMainWindow {
     }
     template <typename T>
     T* Get(const char* name) { return Child<T>(window.get(), name); }
-    QTextEdit* View() { return Get<QTextEdit>("Redtbazi"); }
+    ReportView* View() { return Get<ReportView>("Redtbazi"); }
     void Trigger(const char* action) { Get<QAction>(action)->trigger(); }
     // Enters a couple, 甲命 born 1985-07-16 10:00, 乙命 1987-02-04 23:00,
     // and presses "测算".

@@ -2,7 +2,10 @@
 
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
+#include <algorithm>
+#include <vector>
 
 #include "widgets/script/display_script.h"
 
@@ -53,6 +56,19 @@ public:
         Prepare(box);
         box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
+    }
+    int Choose(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon,
+               const QStringList& buttons, int escape) override {
+        QMessageBox box(ToQt(icon), Shown(caption), Shown(text), QMessageBox::NoButton, parent);
+        std::vector<QPushButton*> pressed;
+        // Action roles keep the buttons in the order given on every desktop.
+        for (const QString& button : buttons) pressed.push_back(box.addButton(Shown(button), QMessageBox::ActionRole));
+        Prepare(box);
+        box.setDefaultButton(pressed.front());
+        box.setEscapeButton(pressed.at(static_cast<std::size_t>(escape)));
+        box.exec();
+        const auto chosen = std::ranges::find(pressed, box.clickedButton());
+        return chosen == pressed.end() ? escape : static_cast<int>(chosen - pressed.begin());
     }
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -21,6 +22,11 @@ public:
     // Enter presses.
     virtual bool Ask(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon,
                      bool defaultYes = true) = 0;
+    // A choice among the buttons, left to right, the first pressed by
+    // Enter; the index of the button pressed, `escape` when the box is
+    // closed by Esc or its title bar.
+    virtual int Choose(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon,
+                       const QStringList& buttons, int escape) = 0;
 
     // A plain notice ("设置完成", "已保存！"): the application title as caption, no icon.
     void Plain(QWidget* parent, const QString& text) { Notice(parent, text, kAppTitle, MessageIcon::None); }

@@ -28,6 +28,14 @@ public:
         shown.append({Unmarked(text), caption, icon, true, defaultYes});
         return answers.isEmpty() ? false : answers.takeFirst();
     }
+    // Takes the next prepared choice (`escape` when none is left); the
+    // buttons offered are kept in `buttons`.
+    int Choose(QWidget*, const QString& text, const QString& caption, MessageIcon icon, const QStringList& offered,
+               int escape) override {
+        shown.append({Unmarked(text), caption, icon, true, true});
+        buttons = offered;
+        return choices.isEmpty() ? escape : choices.takeFirst();
+    }
 
     // The texts of the messages shown, in order.
     QStringList Texts() const {
@@ -38,6 +46,8 @@ public:
 
     QList<ShownMessage> shown;
     QList<bool> answers;
+    QList<int> choices;
+    QStringList buttons;
 
 private:
     static QString Unmarked(QString text) { return text.remove(QChar(0x2068)).remove(QChar(0x2069)); }

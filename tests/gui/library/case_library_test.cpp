@@ -127,7 +127,7 @@ private slots:
         Library lib(cases);
         TreeNode root = lib.Root();
         QCOMPARE(lib.Tree()->model()->rowCount(), 1);
-        QCOMPARE(root.text(), QStringLiteral("命例"));
+        QCOMPARE(root.text(), QStringLiteral("本机命例库"));
         QVERIFY(root.isExpanded());
         QCOMPARE(Texts(root), (QStringList{"朋友", "客户"}));
         QCOMPARE(Texts(root.child(0)), (QStringList{"甲一—乙  公1980-5-17|0", "丙三—乙  公1980-5-17|2"}));
@@ -237,16 +237,21 @@ private slots:
         QCOMPARE(ReportText(lib.Report(1)), report);
     }
 
-    void savedCaseWhoseReportCannotBeWrittenSaysWhatWasSaved() {
+    // A case is stored whole, with its report, or not at all.
+    void aNewCaseWhoseReportCannotBeWrittenIsNotStored() {
         Library lib;
         lib.EnterCouple();
         lib.Compute();
         fs::create_directories(lib.Report(0));  // a folder where the report goes
         ChooseCategory(QStringLiteral("同事"));
         lib.window->SaveCase();
-        QCOMPARE(lib.Shown(), QStringList{"命例已保存，但无法写入报告文件bazi_f/0.rtf，报告文本没有保存。"});
-        QCOMPARE(lib.window->Store().CaseCount(), 1);
-        QCOMPARE(Texts(lib.Root().child(0)), QStringList{"张三—李四  公1980-5-17|0"});
+        QCOMPARE(lib.Shown(), QStringList{"无法写入文件bazi_f/0.rtf，修改没有保存。"});
+        QCOMPARE(lib.messages.shown[0].icon, MessageIcon::Error);
+        CaseRecord stored;
+        QVERIFY(!lib.window->Store().ReadCase(0, stored));
+        QCOMPARE(lib.Root().childCount(), 0);
+        QVERIFY(lib.window->ChartReady());  // the couple stays on screen, to be saved again
+        QVERIFY(!lib.View()->toPlainText().isEmpty());
     }
 
     void windowOpenWhileAnotherProgramReplacesTheLibraryWritesNothing() {
@@ -443,11 +448,11 @@ private slots:
 
     void theTitleNamesTheCaseOnScreen() {
         Library lib({Case("张伟", "朋友")});
-        QCOMPARE(lib.window->windowTitle(), QStringLiteral("澄岚八字合婚V1.0"));
+        QCOMPARE(lib.window->windowTitle(), QStringLiteral("澄岚八字合婚V1.0 - 本机命例库"));
         lib.View(0, 0);
-        QCOMPARE(lib.window->windowTitle(), QStringLiteral("张伟—乙 - 澄岚八字合婚V1.0"));
+        QCOMPARE(lib.window->windowTitle(), QStringLiteral("张伟—乙 - 澄岚八字合婚V1.0 - 本机命例库"));
         lib.Get<QToolButton>("BtoNew")->click();
-        QCOMPARE(lib.window->windowTitle(), QStringLiteral("澄岚八字合婚V1.0"));
+        QCOMPARE(lib.window->windowTitle(), QStringLiteral("澄岚八字合婚V1.0 - 本机命例库"));
     }
 
     // "查找" finds a couple by either name.
