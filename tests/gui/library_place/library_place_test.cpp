@@ -25,6 +25,8 @@
 #include "cases/MDataBase.h"
 #include "dialog_test_support.h"
 #include "modal_dialogs.h"
+#include "shown_main_window.h"
+#include "tree_nodes.h"
 #include "tests/office/office_server.h"
 
 namespace {
@@ -110,6 +112,15 @@ std::string FileLibrary(const ProgramFolder& folder, int count) {
     // The categories come along from a settings file beside the cases.
     std::filesystem::copy_file(folder.Path("dat/bzinit.ini"), folder.Path("export/bzinit.ini"));
     return folder.Path("export/bazi0.dat");
+}
+
+// Whether a case node of the tree (under any category) names the person.
+bool TreeShows(QTreeView* tree, const QString& name) {
+    const TreeNode root = RootOf(tree);
+    for (int c = 0; c < root.childCount(); ++c)
+        for (const QString& text : Texts(root.child(c)))
+            if (text.contains(name)) return true;
+    return false;
 }
 
 // The next folder dialog answered with this folder.
@@ -344,6 +355,30 @@ private slots:
         CaseRecord r = officetest::MakeCase("其他电脑");
         const int number = other.AddCase(r);
         QTRY_COMPARE(heard, std::vector<int>{number});
+    }
+
+    // The main window: 文件 ▸ 命例库位置… switches it to the server, the tree
+    // follows another desk, and the next start opens the server again.
+    void theWindowWorksOnTheChosenServer() {
+        FreshDatabase db;
+        ShownMainWindow w;
+        WhenModal<LibraryPlaceDialog>([&db](LibraryPlaceDialog* dialog) {
+            FillIn(*dialog, OfficePlace(db));
+            Click(dialog, "BtnOk");
+        }, 2000);
+        w.Trigger("TmLibraryPlace");
+        QVERIFY(w.window->Library().Name().find(db.Name()) != std::string::npos);
+        office::OfficeLibrary other;
+        QVERIFY(other.Open(db.Uri()));
+        CaseRecord r = officetest::MakeCase("其他电脑");
+        QVERIFY(other.AddCase(r) >= 0);
+        auto* tree = w.Get<QTreeView>("Tree");
+        QTRY_VERIFY(TreeShows(tree, QStringLiteral("其他电脑")));
+
+        w.Open();
+        QTRY_VERIFY(w.window->Library().Name().find(db.Name()) != std::string::npos);
+        QTRY_VERIFY(TreeShows(w.Get<QTreeView>("Tree"), QStringLiteral("其他电脑")));
+        QVERIFY2(w.messages.shown.isEmpty(), qPrintable(w.messages.Texts().join('|')));
     }
 
     void watcherHearsWhatAnotherDeskChanged() {
