@@ -56,7 +56,7 @@ void LibraryPlaceDialog::BuildControls() {
 
     GrpServer = Named(new QGroupBox(QStringLiteral("办公室服务器"), this), "GrpServer");
     EdtHost = Named(new QLineEdit(GrpServer), "EdtHost");
-    EdtHost->setMinimumWidth(240);
+    EdtHost->setMinimumWidth(280);
     SpnPort = Named(new QSpinBox(GrpServer), "SpnPort");
     SpnPort->setRange(1, 65535);
     EdtDatabase = Named(new QLineEdit(GrpServer), "EdtDatabase");
@@ -76,7 +76,7 @@ void LibraryPlaceDialog::BuildControls() {
     LblResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* test = new QHBoxLayout;
     test->addWidget(BtnTest);
-    test->addWidget(LblResult, 1);
+    test->addStretch();
     auto* moving = new QHBoxLayout;
     moving->addWidget(new QLabel(QStringLiteral("搬迁命例库："), GrpServer));
     AddButton(this, moving, QStringLiteral("从文件导入…"), "BtnImport", &LibraryPlaceDialog::BtnImportClick);
@@ -93,6 +93,7 @@ void LibraryPlaceDialog::BuildControls() {
     server->addLayout(form);
     server->addWidget(hint);
     server->addLayout(test);
+    server->addWidget(LblResult);
     server->addLayout(moving);
 
     auto* buttons = new QHBoxLayout;
@@ -146,7 +147,12 @@ bool LibraryPlaceDialog::ServerEntered() {
     return true;
 }
 
-void LibraryPlaceDialog::ShowResult(const QString& text) { ShowProgramText(LblResult, text); }
+void LibraryPlaceDialog::ShowResult(const QString& text) {
+    ShowProgramText(LblResult, text);
+    // A longer answer takes more lines: the dialog grows to show it whole.
+    layout()->activate();
+    if (const int needed = heightForWidth(width()); needed > height()) resize(width(), needed);
+}
 
 void LibraryPlaceDialog::BtnTestClick() {
     if (!ServerEntered()) return;
