@@ -44,7 +44,14 @@ QEventLoop::ProcessEventsFlags LongWork::EventsToHandle() const {
     return cancelShown ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
 }
 
+namespace {
+std::atomic<int> workersRunning = 0;
+}
+
+bool LongWork::Running() { return workersRunning > 0; }
+
 void LongWork::RunInWorker(const std::function<void()>& work) {
+    ++workersRunning;
     QEventLoop loop;
     std::atomic<bool> finished = false;
     std::thread worker([&] {
@@ -62,6 +69,7 @@ void LongWork::RunInWorker(const std::function<void()>& work) {
         loop.exec(EventsToHandle());
     }
     worker.join();
+    --workersRunning;
 }
 
 bool LongWork::Cancelled() const { return cancelled_; }

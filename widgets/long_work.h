@@ -43,6 +43,11 @@ public:
     // a bar filled to done/total instead of a busy bar.
     void Progress(int done, int total);
 
+    // Whether some work runs in a worker now: what the window does between
+    // events (a socket that became readable) must then leave the library
+    // alone, for the worker is using it.
+    static bool Running();
+
     // How long the work runs before its dialog shows (half a second).
     static constexpr int kDialogDelayMs = 500;
 

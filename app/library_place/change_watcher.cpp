@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include "cases/library/case_library.h"
+#include "widgets/long_work.h"
 
 LibraryChangeWatcher::LibraryChangeWatcher(Changed changed, QObject* parent)
     : QObject(parent), changed_(std::move(changed)) {
@@ -31,6 +32,15 @@ bool LibraryChangeWatcher::Arm() {
 }
 
 void LibraryChangeWatcher::SocketReadable() {
+    // A worker using the library now (the tree being filled, a search) has
+    // its connection: the notice is taken once it is done.
+    if (LongWork::Running()) {
+        notifier_->setEnabled(false);
+        QTimer::singleShot(kBusyRetryMs, this, [this] {
+            if (notifier_) notifier_->setEnabled(true);
+        });
+        return;
+    }
     const std::vector<int> numbers = library_->TakeChangedCases();
     // A connection made anew has another socket; a lost one none, and the
     // server is then tried again later.
@@ -39,6 +49,7 @@ void LibraryChangeWatcher::SocketReadable() {
 }
 
 void LibraryChangeWatcher::Reconnect() {
+    if (LongWork::Running()) return retry_.start();
     // Any request reconnects a library whose server went away.
     (void)library_->Count();
     if (Arm())

@@ -7,7 +7,8 @@
 // When the server goes away the socket goes with it. The watcher then tries
 // to reach the server again now and then (kRetryMs); once it is back, the
 // library counts the reconnection as a change of every case, so the window
-// rereads what it shows.
+// rereads what it shows. While long work runs in a worker (LongWork), the
+// library is the worker's: the notices wait until it is done.
 #pragma once
 
 #include <QObject>
@@ -35,6 +36,8 @@ public:
     bool Watching() const { return notifier_ != nullptr; }
 
     static constexpr int kRetryMs = 5000;
+    // How soon a notice that came during long work is looked at again.
+    static constexpr int kBusyRetryMs = 50;
 
 private:
     // Follows the library's socket as it is now; false when it has none.

@@ -1,6 +1,7 @@
 #include "app/library_place/office_moving.h"
 
 #include <QFileDialog>
+#include <functional>
 
 #include "app/library_place/library_opening.h"
 #include "cases/MDataBase.h"
@@ -27,8 +28,39 @@ std::unique_ptr<OfficeCaseLibrary> OpenOffice(QWidget* parent, LibraryPlace plac
     return nullptr;
 }
 
-office::TransferProgress ShowingProgress(LongWork& work) {
-    return [&work](int done, int total) { work.Progress(done, total); };
+// What a move says while it works and when it ends.
+struct MoveTexts {
+    QString working;
+    std::function<QString(int cases, int reports)> done;
+    QString stopped;
+    QString failed;  // the server's or the files' words follow
+};
+
+using Transfer = std::function<office::OfficeTransfer(office::OfficeLibrary&, const filecopy::StopCheck&,
+                                                        const office::TransferProgress&)>;
+
+// Runs the move on the server's library behind a progress dialog with 取消,
+// and says how it ended.
+void Move(QWidget* parent, const LibraryPlace& place, RunPasswords& passwords, const MoveTexts& texts,
+          const Transfer& transfer) {
+    const auto opened = OpenOffice(parent, place, passwords);
+    if (!opened) return;
+    office::OfficeLibrary& library = opened->Office();
+    office::OfficeTransfer result;
+    {
+        LongWork work(parent, texts.working, LongWork::Cancel::Offered);
+        work.RunInWorker([&] {
+            result = transfer(library, [&work] { return work.Cancelled(); },
+                              [&work](int done, int total) { work.Progress(done, total); });
+        });
+    }
+    switch (result.status) {
+    case TransferStatus::Done: Messages().Plain(parent, texts.done(result.cases, result.reports)); return;
+    case TransferStatus::Stopped: Messages().Notice(parent, texts.stopped, kHint, MessageIcon::Information); return;
+    default:
+        Messages().Notice(parent, texts.failed + QStringLiteral("\r\n") + QString::fromStdString(library.LastError()),
+                          QStringLiteral("错误"), MessageIcon::Error);
+    }
 }
 
 // Whether the source can be taken, asking when its reports are incomplete;
@@ -67,63 +99,31 @@ void ImportIntoOffice(QWidget* parent, const LibraryPlace& place, RunPasswords& 
                         QStringLiteral("执行此操作将用%1替换%2上的全部命例、命稿和类别，要继续吗？").arg(Path(path), server),
                         QStringLiteral("注意了"), MessageIcon::Warning, false))
         return;
-    const auto opened = OpenOffice(parent, place, passwords);
-    if (!opened) return;
-    office::OfficeLibrary& library = opened->Office();
-    office::OfficeTransfer result;
-    {
-        LongWork work(parent, QStringLiteral("正在导入到办公室服务器……"), LongWork::Cancel::Offered);
-        work.RunInWorker([&] {
-            result = office::ImportFileLibrary(library, path.toStdString(), [&work] { return work.Cancelled(); },
-                                               allowMissingReports, ShowingProgress(work));
-        });
-    }
-    switch (result.status) {
-    case TransferStatus::Done:
-        Messages().Plain(parent, QStringLiteral("成功导入%1个命例（%2份命稿）到%3。")
-                                     .arg(result.cases)
-                                     .arg(result.reports)
-                                     .arg(server));
-        return;
-    case TransferStatus::Stopped:
-        Messages().Notice(parent, QStringLiteral("导入已取消，%1上的命例库没有改动。").arg(server), kHint,
-                          MessageIcon::Information);
-        return;
-    default:
-        Messages().Notice(parent,
-                          QString::fromStdString(library.LastError()) +
-                              QStringLiteral("\r\n%1上的命例库没有改动。").arg(server),
-                          QStringLiteral("错误"), MessageIcon::Error);
-    }
+    const MoveTexts texts{
+        QStringLiteral("正在导入到办公室服务器……"),
+        [&server](int cases, int reports) {
+            return QStringLiteral("成功导入%1个命例（%2份命稿）到").arg(cases).arg(reports) + server + QStringLiteral("。");
+        },
+        QStringLiteral("导入已取消，") + server + QStringLiteral("上的命例库没有改动。"),
+        QStringLiteral("导入失败，") + server + QStringLiteral("上的命例库没有改动。")};
+    Move(parent, place, passwords, texts, [&](office::OfficeLibrary& library, const auto& stopped, const auto& progress) {
+        return office::ImportFileLibrary(library, path.toStdString(), stopped, allowMissingReports, progress);
+    });
 }
 
 void ExportFromOffice(QWidget* parent, const LibraryPlace& place, RunPasswords& passwords) {
     QString folder = QFileDialog::getExistingDirectory(parent, QStringLiteral("导出办公室服务器的命例库"));
     if (folder.isEmpty()) return;
     if (!folder.endsWith(u'/')) folder += u'/';
-    const auto opened = OpenOffice(parent, place, passwords);
-    if (!opened) return;
-    office::OfficeLibrary& library = opened->Office();
-    office::OfficeTransfer result;
-    {
-        LongWork work(parent, QStringLiteral("正在导出办公室服务器的命例库……"), LongWork::Cancel::Offered);
-        work.RunInWorker([&] {
-            result = office::ExportFileLibrary(library, folder.toStdString(), [&work] { return work.Cancelled(); },
-                                               ShowingProgress(work));
-        });
-    }
-    switch (result.status) {
-    case TransferStatus::Done:
-        Messages().Plain(parent,
-                         QStringLiteral("成功导出%1个命例（%2份命稿）到%3").arg(result.cases).arg(result.reports).arg(Path(folder)));
-        return;
-    case TransferStatus::Stopped:
-        Messages().Notice(parent, QStringLiteral("导出已取消，已写入%1的文件已删除。").arg(Path(folder)), kHint,
-                          MessageIcon::Information);
-        return;
-    default:
-        Messages().Notice(parent, QStringLiteral("导出到%1失败。").arg(Path(folder)) +
-                                      QString::fromStdString(library.LastError()),
-                          QStringLiteral("错误"), MessageIcon::Error);
-    }
+    const QString shown = Path(folder);
+    const MoveTexts texts{
+        QStringLiteral("正在导出办公室服务器的命例库……"),
+        [&shown](int cases, int reports) {
+            return QStringLiteral("成功导出%1个命例（%2份命稿）到").arg(cases).arg(reports) + shown;
+        },
+        QStringLiteral("导出已取消，已写入") + shown + QStringLiteral("的文件已删除。"),
+        QStringLiteral("导出到") + shown + QStringLiteral("失败。")};
+    Move(parent, place, passwords, texts, [&](office::OfficeLibrary& library, const auto& stopped, const auto& progress) {
+        return office::ExportFileLibrary(library, folder.toStdString(), stopped, progress);
+    });
 }

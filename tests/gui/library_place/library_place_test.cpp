@@ -23,6 +23,7 @@
 #include "app/library_place/office_moving.h"
 #include "app/library_place/password_prompt.h"
 #include "cases/MDataBase.h"
+#include "dark_palette.h"
 #include "dialog_test_support.h"
 #include "modal_dialogs.h"
 #include "shown_main_window.h"
@@ -147,16 +148,6 @@ private:
     pqxx::work tx_;
 };
 
-QPalette DarkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
-    dark.setColor(QPalette::Base, QColor(35, 35, 35));
-    dark.setColor(QPalette::Text, QColor(235, 235, 235));
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::ButtonText, QColor(235, 235, 235));
-    return dark;
-}
 
 // Whether every wrapped label of the window shows its whole text.
 bool LabelsWhole(QWidget& window) {
