@@ -4,8 +4,9 @@
 // The library is imported once from a file store (that import is the first
 // figure) and kept for the run: the first block of the case tree and of a
 // name search (what the desk shows first), saving a case, ten desks saving
-// at once, every case streamed (the ranking's source) and the whole ranking
-// over it. MARIVO_BENCH_OFFICE_CASES sets another size.
+// at once, every case streamed (the ranking's source), an export back into
+// a file library and the whole ranking over the library.
+// MARIVO_BENCH_OFFICE_CASES sets another size.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -150,6 +151,25 @@ void BM_StreamAll(benchmark::State& state) {
     state.counters["cases"] = streamed;
 }
 
+// The whole library written out as a file library (GBK files, numbers kept).
+void BM_ExportFileLibrary(benchmark::State& state) {
+    office::OfficeLibrary& library = Library();
+    const std::string folder = samplestore::Root() + "export";
+    int cases = 0;
+    for (auto _ : state) {
+        const office::OfficeTransfer t = office::ExportFileLibrary(library, folder);
+        if (t.status != TransferStatus::Done) {
+            state.SkipWithError("export failed");
+            return;
+        }
+        cases = t.cases;
+        state.PauseTiming();
+        fs::remove_all(folder);
+        state.ResumeTiming();
+    }
+    state.counters["cases"] = cases;
+}
+
 // 择偶排行 over the whole office library, as `match --server` runs it.
 void BM_RankPartners(benchmark::State& state) {
     office::OfficeLibrary& library = Library();
@@ -180,6 +200,7 @@ BENCHMARK(BM_FirstSearchBlock)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveCase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenDesksSaving)->Threads(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StreamAll)->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportFileLibrary)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_RankPartners)->Iterations(2)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -19,9 +19,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/chart/birth_spec.h"
@@ -44,12 +47,28 @@ namespace {
 constexpr const char* kUsage =
     "couple --a SPEC --b SPEC [--json] [--clock local|standard] [--script hans|hant-tw|hant-hk] "
     "[--dir PROGRAM_FOLDER]";
+// Numbers, and named values by their numbers.
+template <typename T>
+int JsonNumber(T value) {
+    if constexpr (std::is_enum_v<T>)
+        return Index(value);
+    else
+        return value;
+}
 template <typename T, std::size_t N>
 std::string JsonArray(const T (&values)[N]) {
     std::string out = "[";
-    for (std::size_t i = 0; i < N; ++i) out += (i ? "," : "") + std::to_string(values[i]);
+    for (std::size_t i = 0; i < N; ++i) out += (i ? "," : "") + std::to_string(JsonNumber(values[i]));
     return out + "]";
 }
+
+// {"key":value,…} from members whose values are written JSON.
+std::string JsonObject(std::initializer_list<std::pair<const char*, std::string>> members) {
+    std::string out = "{";
+    for (const auto& [key, value] : members) out += (out.size() > 1 ? ",\"" : "\"") + std::string(key) + "\":" + value;
+    return out + "}";
+}
+std::string JsonBool(bool value) { return value ? "true" : "false"; }
 
 // How the entered time was read: the zone of the birthplace's clocks (and
 // whether it lies abroad), the offset used to reach the moment, whether
@@ -60,12 +79,17 @@ std::string ClockJson(const BirthMoments& t) {
     const BirthClock& c = t.clock;
     const int64_t beijing = clockzone::MinutesSinceEpoch(t.clockTime);
     const CalDate utc = clockzone::ClockAtOffset(beijing, -clockzone::kBeijingOffsetMinutes);
-    return "{\"local\":" + std::string(c.corrected ? "true" : "false") + ",\"zone\":" + JsonString(c.zone) +
-           ",\"offsetMinutes\":" + std::to_string(c.offsetMinutes) + ",\"summerTime\":" +
-           (c.summerMinutes > 0 ? "true" : "false") + ",\"repeated\":" +
-           (c.kind == clockzone::ClockKind::Repeated ? "true" : "false") + ",\"enteredTime\":" +
-           JsonString(IsoMoment(c.entered)) + ",\"standardTime\":" + JsonString(IsoMoment(t.clockTime)) +
-           ",\"instantUtc\":" + JsonString(IsoMoment(utc)) + ",\"abroad\":" + (c.abroad ? "true" : "false") + "}";
+    return JsonObject({
+        {"local", JsonBool(c.corrected)},
+        {"zone", JsonString(c.zone)},
+        {"offsetMinutes", std::to_string(c.offsetMinutes)},
+        {"summerTime", JsonBool(c.summerMinutes > 0)},
+        {"repeated", JsonBool(c.kind == clockzone::ClockKind::Repeated)},
+        {"enteredTime", JsonString(IsoMoment(c.entered))},
+        {"standardTime", JsonString(IsoMoment(t.clockTime))},
+        {"instantUtc", JsonString(IsoMoment(utc))},
+        {"abroad", JsonBool(c.abroad)},
+    });
 }
 
 std::string ChartJson(const Chart& chart) {
@@ -76,39 +100,37 @@ std::string ChartJson(const Chart& chart) {
     std::string patterns = "[";
     for (int i = 0; i < 4 && c.patterns[i] >= 0; ++i) patterns += (i ? "," : "") + std::to_string(c.patterns[i]);
     patterns += "]";
-    auto field = [](const char* key, const std::string& value) { return std::string("\"") + key + "\":" + value; };
-    auto number = [&](const char* key, int value) { return field(key, std::to_string(value)); };
-    std::vector<std::string> fields = {
-        field("name", JsonString(gbk::ReadField(in.name))),
-        field("male", in.male ? "true" : "false"),
-        field("pillars", JsonArray(pillars)),
-        field("lunar", "{" + number("year", t.lunarDate.year) + "," + number("month", t.lunarDate.month) + "," +
-                           number("day", t.lunarDate.day) + "," + field("leap", t.leap ? "true" : "false") + "}"),
-        field("solarTime", JsonString(IsoMoment(t.solarTime))),
-        number("luckStartAge", c.luckStartAge),
-        number("dayMasterTotal", c.dayMasterTotal),
-        number("yinTotal", c.yinTotal),
-        number("yangTotal", c.yangTotal),
-        number("strengthGrade", c.strengthGrade),
-        number("strengthClass", c.strengthClass),
-        field("elementScore", JsonArray(c.elementScore)),
-        field("groupScore", JsonArray(c.groupScore)),
-        field("godScore", JsonArray(c.godScore)),
-        field("gods", JsonArray(c.gods)),
-        field("godGroups", JsonArray(c.godGroups)),
-        field("patterns", patterns),
-        number("specialPattern", c.specialPattern),
-        number("zodiacSign", c.zodiacSign),
-        number("era", c.era),
-        number("lifeNumber", c.lifeNumber),
-        number("lifePalace", c.lifePalace),
-        number("fetalOrigin", c.fetalOrigin),
-        field("nayin", JsonArray(c.nayin)),
-        field("clock", ClockJson(t)),
-    };
-    std::string out = "{";
-    for (std::size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + fields[i];
-    return out + "}";
+    // Every member in the order of the JSON object, its value already written.
+    return JsonObject({
+        {"name", JsonString(gbk::ReadField(in.name))},
+        {"male", JsonBool(in.male != 0)},
+        {"pillars", JsonArray(pillars)},
+        {"lunar", JsonObject({{"year", std::to_string(t.lunarDate.year)},
+                              {"month", std::to_string(t.lunarDate.month)},
+                              {"day", std::to_string(t.lunarDate.day)},
+                              {"leap", JsonBool(t.leap)}})},
+        {"solarTime", JsonString(IsoMoment(t.solarTime))},
+        {"luckStartAge", std::to_string(c.luckStartAge)},
+        {"dayMasterTotal", std::to_string(c.dayMasterTotal)},
+        {"yinTotal", std::to_string(c.yinTotal)},
+        {"yangTotal", std::to_string(c.yangTotal)},
+        {"strengthGrade", std::to_string(c.strengthGrade)},
+        {"strengthClass", std::to_string(Index(c.strengthClass))},
+        {"elementScore", JsonArray(c.elementScore)},
+        {"groupScore", JsonArray(c.groupScore)},
+        {"godScore", JsonArray(c.godScore)},
+        {"gods", JsonArray(c.gods)},
+        {"godGroups", JsonArray(c.godGroups)},
+        {"patterns", patterns},
+        {"specialPattern", std::to_string(c.specialPattern)},
+        {"zodiacSign", std::to_string(c.zodiacSign)},
+        {"era", std::to_string(c.era)},
+        {"lifeNumber", std::to_string(c.lifeNumber)},
+        {"lifePalace", std::to_string(c.lifePalace)},
+        {"fetalOrigin", std::to_string(c.fetalOrigin)},
+        {"nayin", JsonArray(c.nayin)},
+        {"clock", ClockJson(t)},
+    });
 }
 
 struct CoupleOptions {

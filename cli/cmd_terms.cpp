@@ -10,6 +10,7 @@
 #include "cli/json_writer.h"
 #include "cli/output.h"
 #include "engine/calendar/term_names.h"
+#include "engine/calendar/years.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int RunTerms(const TermsOptions& o) {
     const std::string& yearText = o.yearText;
     int year;
     if (yearText.empty()) return UsageExit(kUsage);
-    if (!ParseYear(yearText, year)) return ErrorExit(2, "年份必须在-850到2100年之间，并且没有公元0年");
+    if (!ParseYear(yearText, year)) return ErrorExit(2, years::kRangeMessage);
     const std::optional<script::Script> shown = OutputScript(o.script);
     if (!shown) return 2;
     std::string out = json ? "[" : "";

@@ -1,5 +1,6 @@
 // The sub-commands of marivo-cli. Each lives in a file of its own
-// (cmd_<name>.cpp) and registers itself with a static CliRegistration:
+// (cmd_<name>.cpp; day and days, which share their lines, in cmd_day.cpp) and
+// registers itself with a static CliRegistration:
 //
 //   static const CliRegistration reg{"day", kUsage, "一天的公历、农历、节气和四柱", DefineDay};
 //

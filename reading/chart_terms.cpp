@@ -85,7 +85,7 @@ bool ChartTerms::IsYinYangMismatchDay() const {
     return PillarIn(kDay, {"丙子", "丙午", "丁丑", "丁未", "戊寅", "戊申", "辛卯", "辛酉", "壬辰", "壬戌", "癸巳", "癸亥"});
 }
 
-int ChartTerms::DayElement() const { return sym::kStemElement[StemNumber(kDay)]; }
+Element ChartTerms::DayElement() const { return static_cast<Element>(sym::kStemElement[StemNumber(kDay)]); }
 
 bool ChartTerms::StemIs(int p, GodOrGroup k) const { return k.Matches(c_.stemInfo[p].god, c_.stemInfo[p].group); }
 
@@ -96,7 +96,7 @@ bool ChartTerms::BranchIs(int p, GodOrGroup k) const {
 bool ChartTerms::BranchHolds(int p, GodOrGroup k) const {
     const BranchInfo& b = c_.branchInfo[p];
     for (int i = 0; i < 3; ++i)
-        if (b.hiddenGod[i] != 255 && k.Matches(b.hiddenGod[i], b.hiddenGroup[i])) return true;
+        if (b.hiddenGod[i] != TenGod::None && k.Matches(b.hiddenGod[i], b.hiddenGroup[i])) return true;
     return false;
 }
 
@@ -108,29 +108,24 @@ bool ChartTerms::PairIs(StemPair pair, GodOrGroup a, GodOrGroup b) const {
     return (StemIs(pair.first, a) && StemIs(pair.second, b)) || (StemIs(pair.first, b) && StemIs(pair.second, a));
 }
 
-bool ChartTerms::YongOrXiIs(int group) const { return GroupOf(kYongShen) == group || GroupOf(kXiShen) == group; }
-bool ChartTerms::JiOrChouIs(int group) const { return GroupOf(kJiShen) == group || GroupOf(kChouShen) == group; }
-
-int ChartTerms::StemCount(GodOrGroup k) const {
-    return k.god >= 0 ? c_.stemGodCount[k.god] : c_.stemGroupCount[k.group];
+bool ChartTerms::YongOrXiIs(GodGroup group) const {
+    return GroupOf(FiveGod::YongShen) == group || GroupOf(FiveGod::XiShen) == group;
+}
+bool ChartTerms::JiOrChouIs(GodGroup group) const {
+    return GroupOf(FiveGod::JiShen) == group || GroupOf(FiveGod::ChouShen) == group;
 }
 
-int ChartTerms::VisibleCount(GodOrGroup k) const {
-    return k.god >= 0 ? c_.godCountVisible[k.god] : c_.groupCountVisible[k.group];
-}
+int ChartTerms::StemCount(GodOrGroup k) const { return k.In(c_.stemGodCount, c_.stemGroupCount); }
+int ChartTerms::VisibleCount(GodOrGroup k) const { return k.In(c_.godCountVisible, c_.groupCountVisible); }
+int ChartTerms::FullCount(GodOrGroup k) const { return k.In(c_.godCountAll, c_.groupCountAll); }
+int ChartTerms::BranchCount(GodOrGroup k) const { return k.In(c_.branchGodCount, c_.branchGroupCount); }
+int ChartTerms::Power(GodOrGroup k) const { return k.In(c_.godScore, c_.groupScore); }
 
-int ChartTerms::FullCount(GodOrGroup k) const { return k.god >= 0 ? c_.godCountAll[k.god] : c_.groupCountAll[k.group]; }
-
-int ChartTerms::BranchCount(GodOrGroup k) const {
-    return k.god >= 0 ? c_.branchGodCount[k.god] : c_.branchGroupCount[k.group];
-}
-
-int ChartTerms::Power(GodOrGroup k) const { return k.god >= 0 ? c_.godScore[k.god] : c_.groupScore[k.group]; }
-
-bool ChartTerms::HasPattern(int pattern) const {
+bool ChartTerms::HasPattern(TenGod god) const {
+    // Patterns are numbered 0 建禄, 1 羊刃, then by the ten god that names them.
     for (int16_t found : c_.patterns) {
         if (found < 0) return false;
-        if (found == pattern) return true;
+        if (found == Index(god)) return true;
     }
     return false;
 }
@@ -141,7 +136,7 @@ int ChartTerms::PillarsCarrying(Star s) const {
     return n;
 }
 
-bool ChartTerms::StageIn(int p, std::initializer_list<int> stages) const {
+bool ChartTerms::StageIn(int p, std::initializer_list<GrowthStage> stages) const {
     return std::find(stages.begin(), stages.end(), Stage(p)) != stages.end();
 }
 

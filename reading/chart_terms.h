@@ -1,7 +1,7 @@
 // The vocabulary of the reading rules: named quantities and tests over one
 // person's analysed chart, so that a rule reads like the saying it checks
 // ("the day branch is 正财 and 喜用" is
-// `t.BranchIs(kDay, kZhengCai) && t.BranchIsXiYong(kDay)`).
+// `t.BranchIs(kDay, TenGod::ZhengCai) && t.BranchIsXiYong(kDay)`).
 //
 // Words used throughout:
 // - a stem or branch "is" a ten god or a group: a branch by its main hidden
@@ -21,73 +21,27 @@
 
 #include "engine/symbols/records.h"
 #include "engine/symbols/stars.h"
+#include "engine/symbols/symbol_enums.h"
 #include "reading/reading_context.h"
 
 enum PillarIndex { kYear = 0, kMonth = 1, kDay = 2, kHour = 3 };
-
-// 十神, numbered as the chart records hold them.
-enum TenGod {
-    kBiJian = 0,     // 比肩
-    kJieCai = 1,     // 劫财
-    kShiShen = 2,    // 食神
-    kShangGuan = 3,  // 伤官
-    kPianCai = 4,    // 偏财
-    kZhengCai = 5,   // 正财
-    kQiSha = 6,      // 七杀
-    kZhengGuan = 7,  // 正官
-    kPianYin = 8,    // 偏印
-    kZhengYin = 9,   // 正印
-};
-
-// The groups of the ten gods (ten god / 2).
-enum GodGroup {
-    kGroupBiJie = 0,     // 比劫
-    kGroupShiShang = 1,  // 食伤
-    kGroupCai = 2,       // 财
-    kGroupGuanSha = 3,   // 官杀
-    kGroupYin = 4,       // 印
-};
-
-// The five gods; their groups stand in ChartData::godGroups.
-enum FiveGod { kYongShen = 0, kXiShen = 1, kJiShen = 2, kChouShen = 3, kXianShen = 4 };
-
-// Strength classes of the day master (ChartData::strengthClass).
-enum StrengthClassNumber {
-    kClassCongWang = 0,  // 从旺
-    kClassTaiRuo = 1,    // 太弱
-    kClassPianRuo = 2,   // 偏弱
-    kClassPingHe = 3,    // 平和
-    kClassPianWang = 4,  // 偏旺
-    kClassTaiWang = 5,   // 太旺
-    kClassCongRuo = 6,   // 从弱
-};
-
-// 十二长生: the growth stage of a stem on a branch.
-enum GrowthStep {
-    kStageChangSheng = 0,  // 长生
-    kStageMuYu = 1,        // 沐浴
-    kStageGuanDai = 2,     // 冠带
-    kStageLinGuan = 3,     // 临官
-    kStageDiWang = 4,      // 帝旺
-    kStageShuai = 5,       // 衰
-    kStageBing = 6,        // 病
-    kStageSi = 7,          // 死
-    kStageMu = 8,          // 墓
-    kStageJue = 9,         // 绝
-    kStageTai = 10,        // 胎
-    kStageYang = 11,       // 养
-};
 
 // A single ten god or a whole group, for the tests that take either.
 struct GodOrGroup {
     constexpr GodOrGroup(TenGod g) : god(g) {}
     constexpr GodOrGroup(GodGroup g) : group(g) {}
-    // Whether a record's ten god and group (255 for none) are this.
-    constexpr bool Matches(uint8_t recordGod, uint8_t recordGroup) const {
-        return god >= 0 ? recordGod == god : recordGroup == group;
+    constexpr bool IsGod() const { return god != TenGod::None; }
+    // Whether a record's ten god and group (None for none) are this.
+    constexpr bool Matches(TenGod recordGod, GodGroup recordGroup) const {
+        return IsGod() ? recordGod == god : recordGroup == group;
     }
-    int god = -1;
-    int group = -1;
+    // This one's entry in a chart's per-god or per-group counts.
+    template <class Count>
+    constexpr Count In(const Count (&perGod)[10], const Count (&perGroup)[5]) const {
+        return IsGod() ? perGod[Index(god)] : perGroup[Index(group)];
+    }
+    TenGod god = TenGod::None;
+    GodGroup group = GodGroup::None;
 };
 
 // Two stems read together: the year and month stems, or the month and hour stems.
@@ -99,10 +53,7 @@ inline constexpr StemPair kStemPairs[2] = {{kYear, kMonth}, {kMonth, kHour}};
 
 // Element relations: each element generates the next and controls the one
 // after that (水 controls 火, 木 controls 土 …).
-constexpr bool Controls(int element, int other) { return (element + 2) % 5 == other; }
-
-// 五行, numbered as the chart records hold them.
-enum Element { kWater = 0, kWood = 1, kFire = 2, kEarth = 3, kMetal = 4 };
+constexpr bool Controls(Element element, Element other) { return (Index(element) + 2) % 5 == Index(other); }
 
 class ChartTerms {
 public:
@@ -137,15 +88,15 @@ public:
     bool AllYin() const;
     // The day pillar is one of the twelve 阴阳差错 days.
     bool IsYinYangMismatchDay() const;
-    int DayElement() const;  // element of the day master
+    Element DayElement() const;  // element of the day master
 
     // Ten gods and groups (the day stem is neither).
-    int StemGod(int p) const { return c_.stemInfo[p].god; }
-    int StemGroup(int p) const { return c_.stemInfo[p].group; }
-    int BranchGod(int p) const { return c_.branchInfo[p].god; }
-    int BranchGroup(int p) const { return c_.branchInfo[p].group; }
+    TenGod StemGod(int p) const { return c_.stemInfo[p].god; }
+    GodGroup StemGroup(int p) const { return c_.stemInfo[p].group; }
+    TenGod BranchGod(int p) const { return c_.branchInfo[p].god; }
+    GodGroup BranchGroup(int p) const { return c_.branchInfo[p].group; }
     // The branch's main element is 旺 or 相 in the month.
-    bool BranchThrives(int p) const { return c_.branchInfo[p].season <= 1; }
+    bool BranchThrives(int p) const { return c_.branchInfo[p].season <= Season::Xiang; }
     bool StemIs(int p, GodOrGroup k) const;
     bool BranchIs(int p, GodOrGroup k) const;
     // One of the branch's hidden stems (人元) is this.
@@ -156,15 +107,15 @@ public:
     bool PairIs(StemPair pair, GodOrGroup a, GodOrGroup b) const;
 
     // The 用/喜/忌/仇 groups.
-    int GroupOf(FiveGod g) const { return c_.godGroups[g]; }
-    bool YongOrXiIs(int group) const;  // the 用 group or the 喜 group is this group
-    bool JiOrChouIs(int group) const;  // the 忌 group or the 仇 group is this group
+    GodGroup GroupOf(FiveGod g) const { return c_.godGroups[Index(g)]; }
+    bool YongOrXiIs(GodGroup group) const;  // the 用 group or the 喜 group is this group
+    bool JiOrChouIs(GodGroup group) const;  // the 忌 group or the 仇 group is this group
 
     // Favourability of a stem or a branch.
-    bool StemIsXiYong(int p) const { return c_.stemInfo[p].favour == 0; }
-    bool StemIsJiChou(int p) const { return c_.stemInfo[p].favour == 1; }
-    bool BranchIsXiYong(int p) const { return c_.branchInfo[p].favour == 0; }
-    bool BranchIsJiChou(int p) const { return c_.branchInfo[p].favour == 1; }
+    bool StemIsXiYong(int p) const { return c_.stemInfo[p].favour == Favour::XiYong; }
+    bool StemIsJiChou(int p) const { return c_.stemInfo[p].favour == Favour::JiChou; }
+    bool BranchIsXiYong(int p) const { return c_.branchInfo[p].favour == Favour::XiYong; }
+    bool BranchIsJiChou(int p) const { return c_.branchInfo[p].favour == Favour::JiChou; }
 
     // Counts, powers and strength.
     int StemCount(GodOrGroup k) const;
@@ -173,12 +124,12 @@ public:
     int BranchCount(GodOrGroup k) const;  // over the main hidden stems of the four branches
     int Power(GodOrGroup k) const;
     bool Strong(GodOrGroup k) const { return Power(k) >= 90; }
-    int ElementCount(int element) const { return c_.elementCount[element]; }
-    int ElementPower(int element) const { return c_.elementScore[element]; }
-    int Grade() const { return c_.strengthGrade; }          // 0 extremely weak … 6 extremely strong
-    int StrengthClass() const { return c_.strengthClass; }  // 0 从旺 … 6 从弱
-    // The ordinary patterns include this one (0 建禄, 1 羊刃, else the ten god).
-    bool HasPattern(int pattern) const;
+    int ElementCount(Element e) const { return c_.elementCount[Index(e)]; }
+    int ElementPower(Element e) const { return c_.elementScore[Index(e)]; }
+    int Grade() const { return c_.strengthGrade; }  // 0 extremely weak … 6 extremely strong
+    StrengthClass Strength() const { return c_.strengthClass; }
+    // The ordinary patterns include the one named by this ten god (食神格 … 正印格).
+    bool HasPattern(TenGod god) const;
 
     // Spirit stars.
     bool Carries(int p, Star s) const { return c_.stars[p][s] != 0; }
@@ -188,10 +139,10 @@ public:
     bool CarriesTianOrYueDe(int p) const { return Carries(p, kStarTianDe) || Carries(p, kStarYueDe); }
 
     // Growth stage of the pillar's stem on its own branch.
-    int Stage(int p) const { return c_.stemInfo[p].growth; }
-    bool StageIn(int p, std::initializer_list<int> stages) const;
+    GrowthStage Stage(int p) const { return c_.stemInfo[p].growth; }
+    bool StageIn(int p, std::initializer_list<GrowthStage> stages) const;
     // 长生 to 帝旺: the stem stands on rising ground (生旺之地).
-    bool InRisingStage(int p) const { return Stage(p) <= kStageDiWang; }
+    bool InRisingStage(int p) const { return Stage(p) <= GrowthStage::DiWang; }
 
     // Stem combinations (五合).
     int Combination(int p) const { return c_.stemInfo[p].combination; }  // −1 none

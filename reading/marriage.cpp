@@ -82,7 +82,7 @@ std::string SpouseDirection(const ChartTerms& t) {
 // The spouse's nature by the ten god of the day branch; the text's first
 // two characters name the kind.
 std::string DayBranchSpouse(const ChartTerms& t) {
-    const std::string_view text = ReadingText(kDayBranchTexts + t.BranchGod(kDay));
+    const std::string_view text = ReadingText(kDayBranchTexts + Index(t.BranchGod(kDay)));
     const size_t cut = std::min<size_t>(text.size(), 6);  // two characters of three bytes
     return "  ★日支为" + std::string(text.substr(0, cut)) + "配偶" + std::string(text.substr(cut));
 }
@@ -103,8 +103,8 @@ std::string SpouseBuild(const ChartTerms& t) {
 
 // The day stem and the day branch are alike, generate each other, or control each other.
 std::string DayStemAndBranch(const ChartTerms& t) {
-    if (t.BranchIs(kDay, kGroupBiJie)) return "  ★日干支比和，夫妻关系一般。\n";
-    if (t.BranchIs(kDay, kGroupShiShang) || t.BranchIs(kDay, kGroupYin)) return "  ★日干支相生，夫妻和睦，相互之间多有助益。\n";
+    if (t.BranchIs(kDay, GodGroup::BiJie)) return "  ★日干支比和，夫妻关系一般。\n";
+    if (t.BranchIs(kDay, GodGroup::ShiShang) || t.BranchIs(kDay, GodGroup::YinXiao)) return "  ★日干支相生，夫妻和睦，相互之间多有助益。\n";
     return "  ◆日干支相克，夫妻之间偶有矛盾。\n";
 }
 

@@ -45,9 +45,9 @@ std::string DayElementLine(const ChartTerms& t) {
         {"气刚英勇豪杰，仗义疏财。知廉耻，识羞恶，骨肉相应，体健神清，面方白净，眉高眼深，鼻直耳红，声音清亮，刚毅果决。\r\n",
          "则悭吝贪酷，事多锉志，有三思，少决断，克薄内毒；贪淫好杀，身体瘦小。\r\n", "则好勇无谋，贪欲不仁。\r\n"},
     };
-    int element = t.DayElement();
+    const Element element = t.DayElement();
     ElementLevel level = LevelOf(t.Grade());
-    return std::string("  ★日元属") + sym::kElementNames[element] + kLevelWords[level] + kBearing[element][level];
+    return std::string("  ★日元属") + sym::Name(element) + kLevelWords[level] + kBearing[Index(element)][level];
 }
 
 std::string HourBranchLine(const ChartTerms& t) {

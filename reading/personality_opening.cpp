@@ -26,12 +26,12 @@ std::string DayMaster(const ChartTerms& t) {
 }
 
 std::string MonthBranch(const ChartTerms& t) {
-    return std::string("  ★") + ReadingText(kMonthBranchTexts + t.BranchGod(kMonth)) + "\r\n";
+    return std::string("  ★") + ReadingText(kMonthBranchTexts + Index(t.BranchGod(kMonth))) + "\r\n";
 }
 
 std::string GrowthInMonth(const ChartTerms& t) {
-    int stage = sym::GrowthStage(t.StemNumber(kDay), t.BranchNumber(kMonth));
-    return std::string("  ★日干坐月支，") + ReadingText(kGrowthTexts + stage) + "\r\n";
+    const GrowthStage stage = sym::GrowthStageOf(t.StemNumber(kDay), t.BranchNumber(kMonth));
+    return std::string("  ★日干坐月支，") + ReadingText(kGrowthTexts + Index(stage)) + "\r\n";
 }
 
 // Yin and yang lean to one side when their difference is more than a fifth
@@ -49,8 +49,8 @@ std::string YinYang(const ChartTerms& t) {
 // The text said of a stem whose group is the 用 group or the 忌 group; 0
 // when it is neither (the 喜 and 仇 groups say nothing here).
 int StemText(const ChartTerms& t, int p) {
-    if (t.StemGroup(p) == t.GroupOf(kYongShen)) return kFavouredStemTexts + t.StemGod(p);
-    if (t.StemGroup(p) == t.GroupOf(kJiShen)) return kHarmfulStemTexts + t.StemGod(p);
+    if (t.StemGroup(p) == t.GroupOf(FiveGod::YongShen)) return kFavouredStemTexts + Index(t.StemGod(p));
+    if (t.StemGroup(p) == t.GroupOf(FiveGod::JiShen)) return kHarmfulStemTexts + Index(t.StemGod(p));
     return 0;
 }
 

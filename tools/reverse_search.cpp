@@ -15,7 +15,7 @@ namespace {
 
 using intmath::Mod;
 
-constexpr int kLastYear = 2100;
+constexpr int kLastYear = years::kLast;
 
 // Solar month of a month branch, counted from 寅 = 2 up to 子 = 12 and 丑 = 13.
 int SolarMonthOfBranch(int branch) { return Mod(branch - 3, 12) + 2; }
@@ -134,7 +134,7 @@ int TypedYear(const std::string& text) {
 
 bool StartYearAccepted(int typedYear) { return typedYear > -1000 && typedYear <= kLastYear && typedYear != 0; }
 
-bool StartYearSearchable(int typedYear) { return typedYear >= -850 && typedYear <= kLastYear && typedYear != 0; }
+bool StartYearSearchable(int typedYear) { return years::IsEnterable(typedYear); }
 
 PillarCheck CheckPillars(const StemBranch (&picked)[4]) {
     PillarCheck check{-1, {}};

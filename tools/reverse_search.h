@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/calendar/CYiDate.h"
+#include "engine/calendar/years.h"
 #include "engine/chart/pillars.h"
 
 namespace reverse {
@@ -31,8 +32,7 @@ StemBranch PickedByName(const std::string& name);
 // Names of the four pillars in messages, in checking order.
 inline constexpr const char* kPillarNames[4] = {"年", "月", "日", "时"};
 
-inline constexpr const char* kStartYearMessage =
-    "起始年必须在-850到2100年之间，并且没有公元0年\r\n注意：公元前用负数，比如公元前120年，就输入-120";
+inline constexpr const char* kStartYearMessage = years::kStartYearMessage.data();
 inline constexpr const char* kStartYearCaption = "年份错误";
 inline constexpr const char* kInvalidPillarCaption = "无效的八字";
 inline constexpr const char* kMatchHeading = "符合命例";
@@ -44,10 +44,10 @@ inline constexpr int kNotANumber = -1000;
 int TypedYear(const std::string& text);
 // The check before the pillars are looked at: −1000 < year ≤ 2100, no year 0.
 bool StartYearAccepted(int typedYear);
-// The check of the search itself: −850 ≤ year ≤ 2100, no year 0.
+// The check of the search itself: a year of the calendar (years::IsEnterable).
 bool StartYearSearchable(int typedYear);
 // The stored year of a typed one: 1 BC (−1) is 0.
-inline int AstronomicalYear(int typedYear) { return typedYear < 0 ? typedYear + 1 : typedYear; }
+inline int AstronomicalYear(int typedYear) { return years::Stored(typedYear); }
 
 struct PillarCheck {
     int failed;           // −1 when the four pillars can stand together, else the first bad one (0 年 … 3 时)
@@ -70,7 +70,7 @@ struct MatchSpan {
 std::optional<MatchSpan> FirstMatch(const CYiDate& cal, const FourPillars& wanted, int fromYear);
 // Every such span from 1 January of `fromYear` (850 BC, the calendar's first
 // year, when not given) to the end of AD 2100, in order.
-inline constexpr int kEarliestYear = -849;
+inline constexpr int kEarliestYear = years::Stored(years::kFirstEnterable);
 std::vector<MatchSpan> AllMatches(const CYiDate& cal, const FourPillars& wanted, int fromYear = kEarliestYear);
 
 // "1992-03-05 15:00–15:51", the year as users write it ("-0117-02-26 …" for

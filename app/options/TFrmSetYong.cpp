@@ -36,9 +36,9 @@ QStringList GroupItems(int dayStem) {
 }
 
 // "比肩丙火": the ten god, its stem and the stem's element.
-QString ScoreLabel(int dayStem, int tenGod) {
-    const int stem = sym::StemOfTenGod(dayStem, tenGod);
-    return QString::fromUtf8(sym::kTenGodNames[tenGod]) + QString::fromUtf8(sym::kStemNames[stem]) +
+QString ScoreLabel(int dayStem, TenGod god) {
+    const int stem = sym::StemOfTenGod(dayStem, god);
+    return QString::fromUtf8(sym::Name(god)) + QString::fromUtf8(sym::kStemNames[stem]) +
            QString::fromUtf8(sym::kElementNames[sym::kStemElement[stem]]);
 }
 
@@ -118,7 +118,7 @@ void TFrmSetYong::FillTab(int person) {
     }
     tab.strength->SetItemIndex(block.strengthClass);
     for (int i = 0; i < 10; ++i) {
-        tab.labels[i]->setText(ScoreLabel(dayStem, i));
+        tab.labels[i]->setText(ScoreLabel(dayStem, static_cast<TenGod>(i)));
         tab.scores[i]->setText(QString::number(block.score[i]));
     }
 }

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kFirstStartYear = -849;  // astronomical: 850 BC
-constexpr int kLastStartYear = 2100;
+constexpr int kFirstStartYear = years::Stored(years::kFirstEnterable);  // astronomical: 850 BC
+constexpr int kLastStartYear = years::kLast;
 constexpr int kDefaultStartYear = 1950;
 
 // A text of the search in the display script.

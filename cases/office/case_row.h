@@ -19,9 +19,9 @@ namespace office {
 const std::string& CaseColumns();
 // CaseColumns without the two search names: what makes up the record.
 const std::string& RecordColumns();
-// The number of those columns.
+// The numbers of those columns and of CaseColumns().
 constexpr int kRecordColumnCount = 2 + 2 * 14;
-constexpr int kCaseColumnCount = kRecordColumnCount + 2;
+constexpr int CaseColumnCount() { return kRecordColumnCount + 2; }
 
 // "$first, $first+1, …": the placeholders of `count` statement parameters.
 std::string Placeholders(int first, int count);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
-#include <cstring>
 
 #include <pqxx/connection>
 #include <pqxx/except>
@@ -89,29 +88,37 @@ void OfficeLibrary::Disconnect() {
     connection_.reset();
 }
 
-bool OfficeLibrary::Failed(const std::string& message) {
+bool OfficeLibrary::Failed(Failure kind, const std::string& message) {
+    failure_ = kind;
     error_ = message;
     return false;
 }
 
 template <class Work>
 bool OfficeLibrary::Run(Work&& work) {
+    bool connecting = false;
     try {
         if (!connection_ || !connection_->is_open()) {
+            connecting = true;
             Disconnect();
             Connect();
+            connecting = false;
         }
         work(*connection_);
         error_.clear();
+        failure_ = Failure::None;
         return true;
     } catch (const pqxx::in_doubt_error&) {
-        return Failed("与命例库服务器的连接在提交时中断，无法确认是否已保存：请重新打开此命例查看");
+        return Failed(Failure::InDoubt, "与命例库服务器的连接在提交时中断，无法确认是否已保存：请重新打开此命例查看");
     } catch (const pqxx::broken_connection& e) {
         Disconnect();
-        return Failed(std::string("无法连接命例库服务器：") + e.what());
+        // Only a first connection asks why (a second try of a few seconds):
+        // a login that worked once is not refused later but unreachable.
+        const Failure kind = !connecting ? Failure::Lost : opening_ ? ConnectFailure(uri_) : Failure::Unreachable;
+        return Failed(kind, std::string("无法连接命例库服务器：") + e.what());
     } catch (const std::exception& e) {
         if (connection_ && !connection_->is_open()) Disconnect();
-        return Failed(std::string("命例库服务器出错：") + e.what());
+        return Failed(Failure::Server, std::string("命例库服务器出错：") + e.what());
     }
 }
 
@@ -121,10 +128,13 @@ bool OfficeLibrary::Open(const std::string& connection) {
     changed_.clear();
     connectedBefore_ = false;
     std::string refused;
-    if (!Run([&](pqxx::connection& c) { refused = PrepareSchema(c); })) return false;
+    opening_ = true;
+    const bool ran = Run([&](pqxx::connection& c) { refused = PrepareSchema(c); });
+    opening_ = false;
+    if (!ran) return false;
     if (!refused.empty()) {
         Disconnect();
-        return Failed(refused);
+        return Failed(Failure::SchemaRefused, refused);
     }
     return true;
 }
@@ -234,27 +244,34 @@ Outcome OfficeLibrary::SetCategory(const std::vector<int>& numbers, const std::s
     return ran ? Outcome::Done : Outcome::Failed;
 }
 
-Outcome OfficeLibrary::RestoreCases(const std::vector<KeptCase>& cases) {
-    const std::string sql = "INSERT INTO marivo.cases (number, " + CaseColumns() + ", report) VALUES (" +
-                            Placeholders(1, kCaseColumnCount + 2) + ") ON CONFLICT (number) DO NOTHING";
-    Outcome outcome = Outcome::Done;
+Outcome OfficeLibrary::RestoreCases(std::vector<KeptCase>& cases) {
+    const std::string values = Placeholders(2, CaseColumnCount() + 1);
+    const std::string columns = "INSERT INTO marivo.cases (number, " + CaseColumns() + ", report) ";
+    const std::string atOldNumber =
+        columns + "VALUES ($1, " + values + ") ON CONFLICT (number) DO NOTHING RETURNING number";
+    const std::string asNewCase =
+        columns + "VALUES (nextval('marivo.case_number'), " + Placeholders(1, CaseColumnCount() + 1) + ") RETURNING number";
+    std::vector<int> numbers;
     const bool ran = Run([&](pqxx::connection& c) {
         pqxx::work tx(c);
-        std::vector<int> numbers;
+        numbers.clear();
         for (const KeptCase& kept : cases) {
-            std::vector<std::string> values{std::to_string(kept.number)};
-            for (std::string& v : CaseValues(kept.record)) values.push_back(std::move(v));
-            values.push_back(ReportText(kept.report));
-            if (tx.exec_params(sql, pqxx::prepare::make_dynamic_params(values)).affected_rows() == 0) {
-                outcome = Outcome::ChangedElsewhere;
-                return;
+            std::vector<std::string> params = CaseValues(kept.record);
+            params.push_back(ReportText(kept.report));
+            params.insert(params.begin(), std::to_string(kept.number));
+            pqxx::result r = tx.exec_params(atOldNumber, pqxx::prepare::make_dynamic_params(params));
+            if (r.empty()) {
+                params.erase(params.begin());
+                r = tx.exec_params(asNewCase, pqxx::prepare::make_dynamic_params(params));
             }
-            numbers.push_back(kept.number);
+            numbers.push_back(r[0][0].as<int>());
         }
         NotifyChanged(tx, numbers);
         tx.commit();
     });
-    return ran ? outcome : Outcome::Failed;
+    if (!ran) return Outcome::Failed;
+    for (std::size_t k = 0; k < cases.size(); ++k) cases[k].number = numbers[k];
+    return Outcome::Done;
 }
 
 int OfficeLibrary::ChangeSocket() const { return connection_ && connection_->is_open() ? connection_->sock() : -1; }

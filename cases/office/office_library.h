@@ -28,6 +28,7 @@
 
 #include "cases/MDataBase.h"
 #include "cases/office/change_notice.h"
+#include "cases/office/office_failure.h"
 #include "cases/search_criteria.h"
 
 
@@ -72,8 +73,10 @@ public:
     // the login or holds a library of a newer layout.
     bool Open(const std::string& connection);
 
-    // Why the last operation failed, for the user.
+    // Why the last operation failed, for the user, and what kind of failure
+    // it was (None after an operation that succeeded).
     const std::string& LastError() const { return error_; }
+    Failure LastFailure() const { return failure_; }
 
     // Live cases in the library.
     int CaseCount();
@@ -95,9 +98,11 @@ public:
     // Deletes the cases of the list; numbers already gone are passed over.
     Outcome DeleteCases(const std::vector<int>& numbers);
 
-    // Puts deleted cases back under their old numbers, all or none:
-    // ChangedElsewhere, with nothing put back, when a number is in use again.
-    Outcome RestoreCases(const std::vector<KeptCase>& cases);
+    // Puts deleted cases back, all in one transaction: under their old
+    // numbers where those are free, else (a number another desk put a case
+    // back under meanwhile) as new cases; each KeptCase's number is set to
+    // the number it has now.
+    Outcome RestoreCases(std::vector<KeptCase>& cases);
 
     // Moves the cases of the list into the category (UTF-8), raising their
     // versions; numbers already gone are passed over.
@@ -141,7 +146,7 @@ private:
 
     void Connect();
     void Disconnect();
-    bool Failed(const std::string& message);
+    bool Failed(Failure kind, const std::string& message);
     // Runs the work, reconnecting first when the connection was lost; false
     // with the error noted when the server failed.
     template <class Work>
@@ -152,7 +157,9 @@ private:
     std::unique_ptr<ChangeListener> listener_;  // listens on connection_
     std::vector<int> changed_;                  // what other desks changed, not yet taken
     bool connectedBefore_ = false;              // a new connection is a reconnection
+    bool opening_ = false;                      // Open is connecting
     std::string error_;
+    Failure failure_ = Failure::None;
 };
 
 }  // namespace office

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 
 #include <pqxx/result>
 #include <pqxx/stream_to>
@@ -26,6 +27,24 @@ namespace {
 // Thrown out of the work when the user stops an import or export; the
 // transaction is rolled back on the way out.
 struct TransferStopped {};
+
+// Writes a file of the staging folder: no flush to the disk, which the
+// export's copy of the folder does.
+bool StageFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+// Runs the work of an import or export as one transaction: Failed when the
+// server failed, Stopped when the user stopped it.
+TransferStatus InOneTransaction(OfficeLibrary& library, const std::function<bool(pqxx::transaction_base&)>& work) {
+    try {
+        return library.Transact(work) ? TransferStatus::Done : TransferStatus::Failed;
+    } catch (const TransferStopped&) {
+        return TransferStatus::Stopped;
+    }
+}
 
 // Slots of an import between two reports of progress, and cases of an
 // export read at a time.
@@ -56,7 +75,7 @@ public:
 
     // The number, the case's own columns, the report.
     void Add(int32_t number, const CaseRecord& record, std::string report) {
-        std::array<std::string, 1 + kCaseColumnCount + 1> row;
+        std::array<std::string, 1 + CaseColumnCount() + 1> row;
         row[0] = std::to_string(number);
         std::vector<std::string> values = CaseValues(record);
         std::move(values.begin(), values.end(), row.begin() + 1);
@@ -119,12 +138,8 @@ OfficeTransfer ImportFileLibrary(OfficeLibrary& library, const std::string& path
         NotifyEverythingChanged(tx);
         return true;
     };
-    try {
-        if (!library.Transact(fill)) return {TransferStatus::Failed, 0, 0};
-    } catch (const TransferStopped&) {
-        return {TransferStatus::Stopped, 0, 0};
-    }
-    return counted;
+    const TransferStatus status = InOneTransaction(library, fill);
+    return status == TransferStatus::Done ? counted : OfficeTransfer{status, 0, 0};
 }
 
 OfficeTransfer ExportFileLibrary(OfficeLibrary& library, const std::string& folder, const filecopy::StopCheck& stopped,
@@ -167,8 +182,8 @@ OfficeTransfer ExportFileLibrary(OfficeLibrary& library, const std::string& fold
                 ++result.cases;
                 const pqxx::field report = row[1 + kRecordColumnCount];
                 if (report.size() == 0) continue;
-                written = written && fileutil::WriteAtomically(staging + "/bazi_f/" + std::to_string(after) + ".rtf",
-                                                               gbk::FromUtf8(report.c_str()));
+                written = written && StageFile(staging + "/bazi_f/" + std::to_string(after) + ".rtf",
+                                               gbk::FromUtf8(report.c_str()));
                 ++result.reports;
             }
             if (static_cast<int>(block.size()) < kExportBlock) break;
@@ -176,11 +191,8 @@ OfficeTransfer ExportFileLibrary(OfficeLibrary& library, const std::string& fold
         written = written && store.Finish();
         return true;
     };
-    try {
-        if (!library.Transact(read)) return {TransferStatus::Failed, 0, 0};
-    } catch (const TransferStopped&) {
-        return {TransferStatus::Stopped, 0, 0};
-    }
+    const TransferStatus status = InOneTransaction(library, read);
+    if (status != TransferStatus::Done) return {status, 0, 0};
     MDataBase files;
     if (!written || !files.Open(staging + "/", 0)) return {TransferStatus::Failed, 0, 0};
     result.status = files.ExportTo(folder, stopped).status;

@@ -25,25 +25,25 @@ void TotalScores(ChartData& chart);
 // its hidden stems that stand among the stems), ended by −1.
 void FindPatterns(ChartData& chart);
 
-// Grade (0..6) and class (0 从旺 … 6 从弱) of the day master's total, where
-// season is the seasonal state of the day stem (0 旺 … 4 死).
+// Grade (0..6) and class of the day master's total, where season is the
+// seasonal state of the day stem.
 struct Strength {
     uint8_t grade;
-    uint8_t strengthClass;
+    StrengthClass strengthClass;
 };
-Strength StrengthOf(int dayMasterTotal, int season);
+Strength StrengthOf(int dayMasterTotal, Season season);
 
 // The grade that goes with a strength class the user chose: 太弱 … 太旺 are
 // grades 1 … 5, 从旺 follows an extremely strong day master (6) and 从弱 an
 // extremely weak one (0).
-uint8_t GradeOfClass(int strengthClass);
+uint8_t GradeOfClass(StrengthClass strengthClass);
 
 // The useful-god element of a strength class for a day master of element E.
-int UsefulGodElement(int strengthClass, int dayElement);
+Element UsefulGodElement(StrengthClass strengthClass, Element dayElement);
 
 // The special pattern (0 曲直格 … 16 戊癸化火格) and its five gods as
 // elements, or −1 (gods left alone).
-int FindSpecialPattern(const ChartData& chart, uint8_t gods[5]);
+int FindSpecialPattern(const ChartData& chart, Element gods[5]);
 
 // 喜神 … 闲神 from the useful god and the class; for 从旺 and 从弱 the
 // useful god too.
@@ -52,7 +52,7 @@ void AssignFavourGods(ChartData& chart);
 // The four order lists, ascending by score.
 void OrderScores(ChartData& chart);
 
-// The favour of every stem and branch record: 0 喜用, 1 忌仇, 2 neither.
+// The favour of every stem and branch record.
 void MarkFavour(ChartData& chart);
 
 }  // namespace analysis

@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    float Factor(int stem) const { return sym::kSeasonalFactor[sym::TenGod(stem, rulingStem_)]; }
+    float Factor(int stem) const { return sym::kSeasonalFactor[Index(sym::TenGodOf(stem, rulingStem_))]; }
 
     void Clear() {
         std::memset(c_.codeCount, 0, sizeof c_.codeCount);
@@ -52,7 +52,7 @@ private:
     void SeasonScore() {
         static constexpr int kRoot[12] = {18, 0, 18, 18, 18, -18, -18, -18, 0, -18, 0, 0};
         float s = 36 * Factor(dayStem_);
-        for (int b : branches_) s += static_cast<float>(kRoot[sym::GrowthStage(dayStem_, b)]);
+        for (int b : branches_) s += static_cast<float>(kRoot[Index(sym::GrowthStageOf(dayStem_, b))]);
         c_.seasonScore = static_cast<int16_t>(Truncate(s));
     }
 
@@ -94,7 +94,7 @@ private:
             base = rel::kTripleFigures[figure].kind == rel::FigureKind::Triad ? 81 : 120;
             break;
         }
-        if (rel::AllFourStorehouses(branches_)) element = 3, base = 150;
+        if (rel::AllFourStorehouses(branches_)) element = Index(Element::Earth), base = 150;
         if (element < 0) return false;
         AddBonus(element, base);
         return true;
@@ -123,13 +123,14 @@ private:
         }
         for (int i = 0; i < 4; ++i) {
             if (i != 2) {
-                int god = sym::TenGod(dayStem_, stems_[i]);
+                int god = Index(sym::TenGodOf(dayStem_, stems_[i]));
                 ++c_.godCountVisible[god];
                 ++c_.godCountAll[god];
             }
             int b = branches_[i];
-            ++c_.godCountVisible[sym::TenGod(dayStem_, sym::kBranchMainStem[b])];
-            for (int h = 0; h < sym::HiddenStemCount(b); ++h) ++c_.godCountAll[sym::TenGod(dayStem_, sym::HiddenStem(b, h))];
+            ++c_.godCountVisible[Index(sym::TenGodOf(dayStem_, sym::kBranchMainStem[b]))];
+            for (int h = 0; h < sym::HiddenStemCount(b); ++h)
+                ++c_.godCountAll[Index(sym::TenGodOf(dayStem_, sym::HiddenStem(b, h)))];
         }
         for (int g = 0; g < 5; ++g) {
             c_.groupCountVisible[g] = c_.godCountVisible[2 * g] + c_.godCountVisible[2 * g + 1];

@@ -14,7 +14,6 @@ namespace {
 
 using intmath::Mod;
 
-// Group numbers: 0 比劫, 1 食伤, 2 财星, 3 官杀, 4 印枭.
 class PatternTest {
 public:
     explicit PatternTest(const ChartData& chart) : c_(chart) {
@@ -31,7 +30,8 @@ public:
         monthDirectionGroup_ = GroupOf(c_.branchInfo[1].relation[kRelDirectional]);
     }
 
-    int Find(uint8_t gods[5]) {
+    int Find(Element gods[5]) {
+        using enum GodGroup;
         gods_ = gods;
         // 曲直 炎上 稼穑 从革 润下: the day master's element x rules the month
         // and forms a triad or a direction (稼穑: all of 辰戌丑未), and the
@@ -39,41 +39,46 @@ public:
         int x = e_;
         if (sym::kBranchElement[monthBranch_] == x && (triad_ == x || direction_ == x) && !Has(Mod(x + 3, 5)))
             return Ruled(Mod(x + 4, 5), x);  // 曲直格 is 木 (rule 0) … 润下格 水 (rule 4)
-        const uint8_t* visible = c_.groupCountVisible;
-        const uint8_t* stems = c_.stemGroupCount;
-        if (Weak() && monthGroup_ == 2 && Rules(2) && stems[1] + stems[2] == 3) return Set(5, {2, 1, 0, 4, 3});
-        if (Weak() && monthGroup_ == 3 && Rules(3) && stems[3] + stems[2] == 3) return Set(6, {3, 2, 0, 4, 1});
-        if (Weak() && monthGroup_ == 1 && Rules(1) && stems[0] + stems[1] == 3) return Set(7, {1, 0, 4, 3, 2});
-        if ((monthGroup_ == 0 || monthGroup_ == 4) && !Weak() && visible[0] >= 2 && visible[4] >= 2 &&
-            visible[0] + visible[4] >= 6 && visible[3] == 0)
-            return Set(8, {4, 0, 2, 3, 1});
-        if (season_ == 0 && visible[0] >= 6 && visible[3] == 0) return Set(9, {0, 4, 3, 2, 1});
+        if (Weak() && monthGroup_ == CaiXing && Rules(CaiXing) && Stems(ShiShang) + Stems(CaiXing) == 3)
+            return Set(5, {CaiXing, ShiShang, BiJie, YinXiao, GuanSha});
+        if (Weak() && monthGroup_ == GuanSha && Rules(GuanSha) && Stems(GuanSha) + Stems(CaiXing) == 3)
+            return Set(6, {GuanSha, CaiXing, BiJie, YinXiao, ShiShang});
+        if (Weak() && monthGroup_ == ShiShang && Rules(ShiShang) && Stems(BiJie) + Stems(ShiShang) == 3)
+            return Set(7, {ShiShang, BiJie, YinXiao, GuanSha, CaiXing});
+        if ((monthGroup_ == BiJie || monthGroup_ == YinXiao) && !Weak() && Visible(BiJie) >= 2 &&
+            Visible(YinXiao) >= 2 && Visible(BiJie) + Visible(YinXiao) >= 6 && Visible(GuanSha) == 0)
+            return Set(8, {YinXiao, BiJie, CaiXing, GuanSha, ShiShang});
+        if (season_ == Season::Wang && Visible(BiJie) >= 6 && Visible(GuanSha) == 0) return Set(9, kRuling);
         if (HalfWall()) return 10;
-        if (TwoElementsInHarmony() && (monthGroup_ == 0 || monthGroup_ == 1 || monthGroup_ == 4))
-            return Set(11, {0, 4, 3, 2, 1});
+        if (TwoElementsInHarmony() && (monthGroup_ == BiJie || monthGroup_ == ShiShang || monthGroup_ == YinXiao))
+            return Set(11, kRuling);
         return Transformation();
     }
 
 private:
-    int GroupOf(int element) const { return element < 0 ? -1 : Mod(element - e_, 5); }
+    // The five gods of a chart ruled by one element or group: itself, what
+    // generates it, what controls it, what it controls, what it generates.
+    static constexpr GodGroup kRuling[5] = {GodGroup::BiJie, GodGroup::YinXiao, GodGroup::GuanSha,
+                                            GodGroup::CaiXing, GodGroup::ShiShang};
+
+    GodGroup GroupOf(int element) const {
+        return element < 0 ? GodGroup::None : GroupOfElement(static_cast<Element>(element), static_cast<Element>(e_));
+    }
+    int Visible(GodGroup g) const { return c_.groupCountVisible[Index(g)]; }
+    int Stems(GodGroup g) const { return c_.stemGroupCount[Index(g)]; }
     bool Has(int element) const { return c_.elementCount[element] > 0; }
     // The day stem is 休, 囚 or 死 in the month.
-    bool Weak() const { return season_ >= 2; }
+    bool Weak() const { return season_ >= Season::Xiu; }
     // The group forms the month's triad or direction, or shows four times.
-    bool Rules(int group) const {
-        return monthTriadGroup_ == group || monthDirectionGroup_ == group || c_.groupCountVisible[group] >= 4;
+    bool Rules(GodGroup group) const {
+        return monthTriadGroup_ == group || monthDirectionGroup_ == group || Visible(group) >= 4;
     }
 
-    // Five gods as offsets from the day master's element.
-    int Set(int pattern, const int (&offsets)[5]) {
-        for (int i = 0; i < 5; ++i) gods_[i] = static_cast<uint8_t>(Mod(e_ + offsets[i], 5));
-        return pattern;
-    }
-    // Five gods of a chart ruled by element x: x, the element generating it,
-    // the one controlling it, the one it controls, the one it generates.
-    int Ruled(int pattern, int x) {
-        static constexpr int kOffsets[5] = {0, 4, 3, 2, 1};
-        for (int i = 0; i < 5; ++i) gods_[i] = static_cast<uint8_t>(Mod(x + kOffsets[i], 5));
+    // Five gods as groups of the day master.
+    int Set(int pattern, const GodGroup (&groups)[5]) { return Ruled(pattern, e_, groups); }
+    // Five gods as groups of element x.
+    int Ruled(int pattern, int x, const GodGroup (&groups)[5] = kRuling) {
+        for (int i = 0; i < 5; ++i) gods_[i] = ElementOfGroup(groups[i], static_cast<Element>(x));
         return pattern;
     }
 
@@ -90,7 +95,7 @@ private:
         }
         if (n != 2) return false;
         const int elements[5] = {pair[0], pair[1], rest[0], rest[1], rest[2]};
-        for (int i = 0; i < 5; ++i) gods_[i] = static_cast<uint8_t>(elements[i]);
+        for (int i = 0; i < 5; ++i) gods_[i] = static_cast<Element>(elements[i]);
         return true;
     }
 
@@ -111,21 +116,24 @@ private:
         int code = rel::StemCombination(sym::StemOf(c_.monthPillar), dayStem_);
         if (code < 0) code = rel::StemCombination(dayStem_, sym::StemOf(c_.hourPillar));
         if (code < 0) return -1;
-        static constexpr int kTurnsInto[5] = {2, 3, 4, 0, 1};  // 戊癸 火, 甲己 土, 乙庚 金, 丙辛 水, 丁壬 木
-        int x = kTurnsInto[code];
+        using enum Element;
+        static constexpr Element kTurnsInto[5] = {Fire, Earth, Metal, Water, Wood};  // 戊癸 甲己 乙庚 丙辛 丁壬
+        int x = Index(kTurnsInto[code]);
         if (sym::kBranchElement[monthBranch_] != x || Has(Mod(x + 3, 5))) return -1;
         return Ruled(12 + Mod(code - 1, 5), x);  // 甲己 12 … 丁壬 15, 戊癸 16
     }
 
     const ChartData& c_;
-    uint8_t* gods_ = nullptr;
-    int dayStem_, monthBranch_, e_, season_, monthGroup_;
+    Element* gods_ = nullptr;
+    int dayStem_, monthBranch_, e_;
+    Season season_;
+    GodGroup monthGroup_;
     int triad_ = -1, direction_ = -1;
-    int monthTriadGroup_, monthDirectionGroup_;
+    GodGroup monthTriadGroup_, monthDirectionGroup_;
 };
 
 }  // namespace
 
-int FindSpecialPattern(const ChartData& chart, uint8_t gods[5]) { return PatternTest(chart).Find(gods); }
+int FindSpecialPattern(const ChartData& chart, Element gods[5]) { return PatternTest(chart).Find(gods); }
 
 }  // namespace analysis

@@ -20,7 +20,7 @@ UsefulGodSettings Sanitised(UsefulGodSettings s) {
     return s;
 }
 
-int DayElement(const ChartData& chart) { return sym::kStemElement[sym::StemOf(chart.dayPillar)]; }
+Element DayElement(const ChartData& chart) { return static_cast<Element>(sym::kStemElement[sym::StemOf(chart.dayPillar)]); }
 
 }  // namespace
 
@@ -28,20 +28,20 @@ void AnalyseChart(ChartData& chart, bool specialPatterns) {
     analysis::ScoreChart(chart);
     analysis::TotalScores(chart);
     analysis::FindPatterns(chart);
-    uint8_t specialGods[5] = {};
+    Element specialGods[5] = {};
     chart.specialPattern = static_cast<int16_t>(analysis::FindSpecialPattern(chart, specialGods));
     const analysis::Strength s = analysis::StrengthOf(chart.dayMasterTotal, chart.stemInfo[2].season);
     chart.strengthGrade = s.grade;
     chart.strengthClass = s.strengthClass;
-    const int e = DayElement(chart);
-    const int useful = analysis::UsefulGodElement(chart.strengthClass, e);
-    chart.gods[0] = static_cast<uint8_t>(useful);
-    chart.godGroups[0] = static_cast<uint8_t>((useful - e + 5) % 5);
+    const Element e = DayElement(chart);
+    const Element useful = analysis::UsefulGodElement(chart.strengthClass, e);
+    chart.gods[0] = useful;
+    chart.godGroups[0] = GroupOfElement(useful, e);
     analysis::AssignFavourGods(chart);
     if (chart.specialPattern >= 0 && specialPatterns) {
         for (int i = 0; i < 5; ++i) {
             chart.gods[i] = specialGods[i];
-            chart.godGroups[i] = static_cast<uint8_t>((specialGods[i] - e + 5) % 5);
+            chart.godGroups[i] = GroupOfElement(specialGods[i], e);
         }
     }
     analysis::OrderScores(chart);
@@ -50,21 +50,21 @@ void AnalyseChart(ChartData& chart, bool specialPatterns) {
 
 void AnalyseWithUsefulGods(ChartData& chart, const UsefulGodSettings& chosen) {
     const UsefulGodSettings u = Sanitised(chosen);
-    const int e = DayElement(chart);
+    const Element e = DayElement(chart);
     for (int i = 0; i < 5; ++i) {
-        chart.godGroups[i] = static_cast<uint8_t>(u.group[i]);
-        chart.gods[i] = static_cast<uint8_t>((e + u.group[i]) % 5);
+        chart.godGroups[i] = static_cast<GodGroup>(u.group[i]);
+        chart.gods[i] = ElementOfGroup(chart.godGroups[i], e);
     }
     for (int t = 0; t < 10; ++t) {
         chart.godScore[t] = u.score[t];
-        chart.codeScore[sym::kStemCode[sym::StemOfTenGod(u.dayStem, t)]] = u.score[t];
+        chart.codeScore[sym::kStemCode[sym::StemOfTenGod(u.dayStem, static_cast<TenGod>(t))]] = u.score[t];
     }
     analysis::TotalScores(chart);
     analysis::FindPatterns(chart);
-    uint8_t unused[5] = {};
+    Element unused[5] = {};
     chart.specialPattern = static_cast<int16_t>(analysis::FindSpecialPattern(chart, unused));
     // The user's class; the five gods are the user's groups.
-    chart.strengthClass = u.strengthClass;
+    chart.strengthClass = static_cast<StrengthClass>(u.strengthClass);
     chart.strengthGrade = analysis::GradeOfClass(chart.strengthClass);
     analysis::OrderScores(chart);
     analysis::MarkFavour(chart);
@@ -78,8 +78,8 @@ Chart WithUsefulGods(Chart chart, const UsefulGodSettings& chosen) {
 UsefulGodSettings UsefulGodsOf(const ChartData& c) {
     UsefulGodSettings s{};
     std::copy(std::begin(c.godScore), std::end(c.godScore), s.score);
-    std::copy(std::begin(c.godGroups), std::end(c.godGroups), s.group);
-    s.strengthClass = c.strengthClass;
+    for (int i = 0; i < 5; ++i) s.group[i] = static_cast<int16_t>(Index(c.godGroups[i]));
+    s.strengthClass = static_cast<uint8_t>(Index(c.strengthClass));
     s.dayStem = static_cast<int16_t>(sym::StemOf(c.dayPillar));
     return s;
 }

@@ -43,32 +43,34 @@ void FillPillarRecords(ChartData& c) {
         int branch = sym::BranchOf(pillars[i]);
         StemInfo& s = c.stemInfo[i];
         if (i == 2) {
-            s.god = s.group = 255;
+            s.god = TenGod::None;
+            s.group = GodGroup::None;
         } else {
-            s.god = static_cast<uint8_t>(sym::TenGod(dayStem, stem));
-            s.group = s.god / 2;
-            ++c.stemGodCount[s.god];
-            ++c.stemGroupCount[s.group];
+            s.god = sym::TenGodOf(dayStem, stem);
+            s.group = GroupOf(s.god);
+            ++c.stemGodCount[Index(s.god)];
+            ++c.stemGroupCount[Index(s.group)];
         }
-        s.growth = static_cast<uint8_t>(sym::GrowthStage(stem, branch));
-        s.season = static_cast<uint8_t>(sym::SeasonalState(sym::kStemElement[stem], monthElement));
+        s.growth = sym::GrowthStageOf(stem, branch);
+        s.season = sym::SeasonalState(sym::kStemElement[stem], monthElement);
 
         BranchInfo& b = c.branchInfo[i];
-        b.god = static_cast<uint8_t>(sym::TenGod(dayStem, sym::kBranchMainStem[branch]));
-        b.group = b.god / 2;
-        ++c.branchGodCount[b.god];
-        ++c.branchGroupCount[b.group];
-        b.season = static_cast<uint8_t>(sym::SeasonalState(sym::kBranchElement[branch], monthElement));
+        b.god = sym::TenGodOf(dayStem, sym::kBranchMainStem[branch]);
+        b.group = GroupOf(b.god);
+        ++c.branchGodCount[Index(b.god)];
+        ++c.branchGroupCount[Index(b.group)];
+        b.season = sym::SeasonalState(sym::kBranchElement[branch], monthElement);
         int count = sym::HiddenStemCount(branch);
         for (int h = 0; h < 3; ++h) {
             if (h >= count) {
-                b.hiddenGod[h] = b.hiddenGroup[h] = 255;
+                b.hiddenGod[h] = TenGod::None;
+                b.hiddenGroup[h] = GodGroup::None;
                 continue;
             }
-            b.hiddenGod[h] = static_cast<uint8_t>(sym::TenGod(dayStem, sym::HiddenStem(branch, h)));
-            b.hiddenGroup[h] = b.hiddenGod[h] / 2;
-            ++c.hiddenGodCount[b.hiddenGod[h]];
-            ++c.hiddenGroupCount[b.hiddenGroup[h]];
+            b.hiddenGod[h] = sym::TenGodOf(dayStem, sym::HiddenStem(branch, h));
+            b.hiddenGroup[h] = GroupOf(b.hiddenGod[h]);
+            ++c.hiddenGodCount[Index(b.hiddenGod[h])];
+            ++c.hiddenGroupCount[Index(b.hiddenGroup[h])];
         }
     }
 }

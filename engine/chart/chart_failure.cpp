@@ -7,8 +7,8 @@ std::string FailureText(const ChartFailure& f) {
         case ChartError::YearOutOfRange: return years::kRangeMessage;
         case ChartError::DroppedDays: return "不存在1582-10-5到1582-10-14这10天时间。";
         case ChartError::NoSuchDate: return "不存在这个日期";
-        case ChartError::LunarYearOutOfRange: return "时间越界，年份在-850到2100之间";
-        case ChartError::SolarTimeOutOfRange: return "公、农历正常转换年份在-850到2100之间";
+        case ChartError::LunarYearOutOfRange: return years::kLunarOutside.data();
+        case ChartError::SolarTimeOutOfRange: return years::kSolarTimeOutside.data();
         case ChartError::UnknownAbroadPlace:
             return "海外出生地“" + f.detail + "”不在地点列表中，无法确定其时区，请重新选择出生地。";
         case ChartError::LunarDate:

@@ -90,7 +90,7 @@ std::string TenGodLine(const int pillars[4]) {
     std::string gods = "      ";
     for (int i = 0; i < 4; ++i)
         gods += i == 2 ? "日元        "
-                       : PadRight(sym::kTenGodShortNames[sym::TenGod(dayStem, sym::StemOf(pillars[i]))], 12);
+                       : PadRight(sym::ShortName(sym::TenGodOf(dayStem, sym::StemOf(pillars[i]))), 12);
     return gods + "\r\n";
 }
 
@@ -124,7 +124,7 @@ std::string HiddenStemLines(const int pillars[4]) {
         for (int h = 0; h < sym::HiddenStemCount(branch); ++h) {
             int stem = sym::HiddenStem(branch, h);
             names += sym::kStemNames[stem];
-            godNames += sym::kTenGodShortNames[sym::TenGod(dayStem, stem)];
+            godNames += sym::ShortName(sym::TenGodOf(dayStem, stem));
         }
         hidden += PadRight(names, 12);
         hiddenGods += PadRight(godNames, 12);

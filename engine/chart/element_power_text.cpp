@@ -12,8 +12,6 @@ namespace {
 double Percent(int part, int total) { return total == 0 ? 0.0 : part * 100.0 / total; }
 double Remainder(double percent, int total) { return total == 0 ? 0.0 : 100 - percent; }
 
-const char* GroupName(int group) { return sym::kTenGodNames[10 + group]; }
-
 // "木120(23.5%)": a name, a score and its share with one decimal, rounded
 // as printf's "%2.1f" rounds (to_chars with a precision is printf's "%.*f").
 std::string Share(const char* name, int score, double percent) {
@@ -30,8 +28,9 @@ std::string PowerLines(const ChartData& c) {
         w += Share(sym::kElementNames[e], c.elementScore[e], Percent(c.elementScore[e], sum)) + "  ";
     w += "\r\n";
 
-    const int16_t* g = c.groupScore;
-    int support = g[0] + g[4], drain = g[1] + g[2] + g[3];
+    auto g = [&c](GodGroup group) { return c.groupScore[Index(group)]; };
+    using enum GodGroup;
+    int support = g(BiJie) + g(YinXiao), drain = g(ShiShang) + g(CaiXing) + g(GuanSha);
     double p = Percent(support, support + drain);
     w += Share("  己生助力量:", support, p);
     w += Share("  克泄耗力量:", drain, Remainder(p, support + drain)) + "。";
@@ -42,27 +41,28 @@ std::string PowerLines(const ChartData& c) {
 }
 
 std::string Verdict(const ChartData& c, bool specialPatternRules) {
-    int h = c.strengthClass;
+    const StrengthClass h = c.strengthClass;
+    const bool follows = h == StrengthClass::CongWang || h == StrengthClass::CongRuo;
     std::string v;
-    if (h >= 1 && h <= 5) {
-        v = Format("日元%s，", sym::kStrengthNames[h]);
+    if (!follows) {
+        v = Format("日元%s，", sym::Name(h));
         if (c.specialPattern >= 0 && specialPatternRules)
             v += Format("命局入%s(以变格论命)，", sym::kSpecialPatternNames[c.specialPattern]);
     } else if (c.specialPattern >= 0 && specialPatternRules) {
-        v = h == 0 ? "日元极旺，" : "日元极弱，";
+        v = h == StrengthClass::CongWang ? "日元极旺，" : "日元极弱，";
         v += Format("命局入%s(以变格论命)，", sym::kSpecialPatternNames[c.specialPattern]);
     } else {
-        v = h == 0 ? "日元极旺，以从旺看，" : "日元极弱，以从弱看，";
+        v = h == StrengthClass::CongWang ? "日元极旺，以从旺看，" : "日元极弱，以从弱看，";
     }
     return v;
 }
 
 std::string FiveGodsLine(const ChartData& c) {
-    const char* const* element = sym::kElementNames;
-    return Format("喜用%s，%s(%s、%s)。", element[c.gods[0]], element[c.gods[1]], GroupName(c.godGroups[0]),
-                  GroupName(c.godGroups[1])) +
-           Format("忌仇%s，%s(%s、%s)。\r\n", element[c.gods[2]], element[c.gods[3]], GroupName(c.godGroups[2]),
-                  GroupName(c.godGroups[3]));
+    using sym::Name;
+    return Format("喜用%s，%s(%s、%s)。", Name(c.gods[0]), Name(c.gods[1]), Name(c.godGroups[0]),
+                  Name(c.godGroups[1])) +
+           Format("忌仇%s，%s(%s、%s)。\r\n", Name(c.gods[2]), Name(c.gods[3]), Name(c.godGroups[2]),
+                  Name(c.godGroups[3]));
 }
 
 std::string PatternLine(const ChartData& c) {

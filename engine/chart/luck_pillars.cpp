@@ -41,9 +41,9 @@ std::string LuckPillarsText(const LuckStart& start, bool forward, int monthPilla
     std::string gods = "     ", pillars = "大运 ", stages = "     ", ages = "岁数 ", years = "年份 ";
     for (int k = 1; k <= 8; ++k) {
         int p = LuckPillar(monthPillar, k, forward);
-        gods += std::string(sym::kTenGodShortNames[sym::TenGod(dayStem, sym::StemOf(p))]) + "    ";
+        gods += std::string(sym::ShortName(sym::TenGodOf(dayStem, sym::StemOf(p)))) + "    ";
         pillars += sym::PillarName(p) + "  ";
-        stages += PadRight(sym::kGrowthStageNames[sym::GrowthStage(dayStem, sym::BranchOf(p))], 6);
+        stages += PadRight(sym::Name(sym::GrowthStageOf(dayStem, sym::BranchOf(p))), 6);
         int age = start.age + 10 * (k - 1);
         ages += PadRight(std::to_string(age), 6);
         years += PadRight(std::to_string(DisplayYear(birthYear) + age - 1), 6);

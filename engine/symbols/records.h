@@ -4,15 +4,18 @@
 // Number conventions:
 // - sexagenary number: 1 = 甲子 … 59 = 壬戌, stored modulo 60 (癸亥 = 0);
 //   stem = number % 10 (1 甲 … 9 壬, 0 癸), branch = number % 12 (1 子 … 11 戌, 0 亥);
-// - element: 0 水, 1 木, 2 火, 3 土, 4 金, each generating the next;
+// - element: 0 水, 1 木, 2 火, 3 土, 4 金, each generating the next (Element);
 // - element code: element × 2, + 1 for yang;
-// - ten god: 0 比肩 … 9 正印; group = ten god / 2 (0 比劫 … 4 印枭);
+// - ten god: 0 比肩 … 9 正印 (TenGod); group = ten god / 2 (GodGroup: 0 比劫 … 4 印枭);
+// - the other named values (strength class, growth stage, season, favour) as
+//   symbol_enums.h numbers them; one byte each;
 // - years are astronomical (1 BC = 0) and shown as y − 1 when y ≤ 0.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/calendar/cal_date.h"
+#include "engine/symbols/symbol_enums.h"
 
 // One person's birth input.
 struct BirthData {
@@ -44,22 +47,22 @@ struct UsefulGodSettings {
 
 // Per pillar: what its stem is to the day master.
 struct StemInfo {
-    uint8_t god;          // ten god, 255 for the day stem
-    uint8_t group;        // group, 255 for the day stem
-    uint8_t growth;       // growth stage of the stem on its own branch
-    uint8_t season;       // 0 旺 1 相 2 休 3 囚 4 死
+    TenGod god;           // None for the day stem
+    GodGroup group;       // None for the day stem
+    GrowthStage growth;   // growth stage of the stem on its own branch
+    Season season;
     int16_t combination;  // stem-combination code, −1 none
-    uint8_t favour;       // 0 喜用, 1 忌仇, 2 neither
+    Favour favour;
 };
 
 // Per pillar: what its branch is to the day master.
 struct BranchInfo {
-    uint8_t god;             // ten god of the main hidden stem
-    uint8_t group;
-    uint8_t hiddenGod[3];    // ten gods of the hidden stems, 255 where fewer
-    uint8_t hiddenGroup[3];
-    uint8_t season;          // seasonal state of the branch's main element
-    uint8_t favour;
+    TenGod god;              // ten god of the main hidden stem
+    GodGroup group;
+    TenGod hiddenGod[3];     // ten gods of the hidden stems, None where fewer
+    GodGroup hiddenGroup[3];
+    Season season;           // seasonal state of the branch's main element
+    Favour favour;
     int16_t relation[8];     // relation codes, −1 none
 };
 
@@ -88,15 +91,15 @@ struct ChartData {
     int16_t yinTotal, yangTotal;
     int16_t seasonScore;
     uint8_t strengthGrade;            // 0 weakest .. 6 strongest
-    uint8_t strengthClass;            // 0 从旺 1 太弱 2 偏弱 3 平和 4 偏旺 5 太旺 6 从弱
+    StrengthClass strengthClass;
     int16_t patterns[4];              // ordinary patterns, ended by −1
     int16_t specialPattern;           // 0..16 or −1
     uint8_t zodiacSign;               // 0 白羊 .. 11 双鱼
     uint8_t lifePalace;               // sexagenary number of 命宫
     uint8_t fetalOrigin;              // sexagenary number of 胎元
     uint8_t luckStartAge;             // nominal age of the first luck pillar
-    uint8_t gods[5];                  // element of 用神, 喜神, 忌神, 仇神, 闲神
-    uint8_t godGroups[5];             // group of each, counted from the day master
+    Element gods[5];                  // element of 用神, 喜神, 忌神, 仇神, 闲神 (by FiveGod)
+    GodGroup godGroups[5];            // group of each, counted from the day master
     uint8_t stars[4][31];             // spirit-star flags per pillar
     StemInfo stemInfo[4];
     BranchInfo branchInfo[4];

@@ -54,13 +54,14 @@ const char* const kBranchHiddenStems[12] = {"19", "0", "086", "135", "2", "250",
 const char* const kBranchHiddenWeights[12] = {"1230", "30", "090318", "300707", "30", "091803",
                                               "093005", "0930", "031809", "103003", "30", "090318"};
 
-int TenGod(int dayStem, int otherStem) {
+TenGod TenGodOf(int dayStem, int otherStem) {
     int d = ((otherStem - dayStem) % 10 + 10) % 10;
     if (dayStem % 2 == 0 && d % 2 == 1) d = (d + 2) % 10;
-    return d;
+    return static_cast<TenGod>(d);
 }
 
-int StemOfTenGod(int dayStem, int tenGod) {
+int StemOfTenGod(int dayStem, TenGod god) {
+    const int tenGod = Index(god);
     int s = (dayStem + tenGod) % 10;
     if (dayStem % 2 == 0 && tenGod % 2 == 1) {
         s -= 2;
@@ -69,10 +70,10 @@ int StemOfTenGod(int dayStem, int tenGod) {
     return s;
 }
 
-int GrowthStage(int stem, int branch) {
+GrowthStage GrowthStageOf(int stem, int branch) {
     int start = kStemGrowthBranch[stem];
     int g = stem % 2 == 1 ? branch - start : start - branch;
-    return g < 0 ? g + 12 : g;
+    return static_cast<GrowthStage>(g < 0 ? g + 12 : g);
 }
 
 int CycleIndex(int stem, int branch) {
@@ -81,8 +82,9 @@ int CycleIndex(int stem, int branch) {
     return stem + (c / 2) * 10;
 }
 
-int SeasonalState(int element, int monthElement) {
-    static const int kState[5] = {0, 1, 4, 3, 2};
+Season SeasonalState(int element, int monthElement) {
+    using enum Season;
+    static constexpr Season kState[5] = {Wang, Xiang, Si, Qiu, Xiu};
     return kState[((element - monthElement) % 5 + 5) % 5];
 }
 

@@ -1,10 +1,13 @@
 // The fixed vocabulary of the charts: names of stems, branches, elements, ten
 // gods and the other named cycles, the small tables that relate them, and the
 // arithmetic on their numbers. Names are UTF-8; every table is indexed by the
-// numbers of records.h (stem: 0 癸, 1 甲 … 9 壬; branch: 0 亥, 1 子 … 11 戌).
+// numbers of records.h (stem: 0 癸, 1 甲 … 9 壬; branch: 0 亥, 1 子 … 11 戌)
+// and, for the cycles that have named values, by those (symbol_enums.h).
 #pragma once
 
 #include <string>
+
+#include "engine/symbols/symbol_enums.h"
 
 namespace sym {
 
@@ -42,16 +45,26 @@ extern const char* const kBranchHiddenWeights[12]; // two digits per hidden stem
 inline int StemOf(int pillar) { return ((pillar % 10) + 10) % 10; }
 inline int BranchOf(int pillar) { return ((pillar % 12) + 12) % 12; }
 
-// Ten god (0..9) that `other` forms with the day stem.
-int TenGod(int dayStem, int otherStem);
+// The names of the named values.
+inline const char* Name(Element e) { return kElementNames[Index(e)]; }
+inline const char* Name(TenGod g) { return kTenGodNames[Index(g)]; }
+inline const char* Name(GodGroup g) { return kTenGodNames[10 + Index(g)]; }
+inline const char* Name(FiveGod g) { return kFiveGodNames[Index(g)]; }
+inline const char* Name(StrengthClass s) { return kStrengthNames[Index(s)]; }
+inline const char* Name(GrowthStage s) { return kGrowthStageNames[Index(s)]; }
+inline const char* Name(Season s) { return kSeasonNames[Index(s)]; }
+inline const char* ShortName(TenGod g) { return kTenGodShortNames[Index(g)]; }
+
+// The ten god that `other` forms with the day stem.
+TenGod TenGodOf(int dayStem, int otherStem);
 // The stem that forms ten god t with the day stem.
-int StemOfTenGod(int dayStem, int tenGod);
-// Growth stage (0 长生 … 11 养) of a stem on a branch.
-int GrowthStage(int stem, int branch);
+int StemOfTenGod(int dayStem, TenGod god);
+// Growth stage of a stem on a branch.
+GrowthStage GrowthStageOf(int stem, int branch);
 // Sexagenary number of a stem and branch of the same parity (癸亥 = 0).
 int CycleIndex(int stem, int branch);
-// Seasonal state (0 旺 … 4 死) of an element in a month ruled by monthElement.
-int SeasonalState(int element, int monthElement);
+// Seasonal state of an element (0..4) in a month ruled by monthElement.
+Season SeasonalState(int element, int monthElement);
 
 // Na-yin pair number (0..29) of a sexagenary number: 甲子/乙丑 are 1, 壬戌/癸亥 0.
 int NayinPair(int pillar);

@@ -15,10 +15,9 @@ namespace {
 // The share of the giver's element power that falls on the taker's 用神 and
 // 喜神, against all four of 用神, 喜神, 忌神 and 仇神; 1 when all four are 0.
 float Benefit(const ChartData& giver, const ChartData& taker) {
-    const int16_t* power = giver.elementScore;
-    const uint8_t* gods = taker.gods;
-    int good = power[gods[0]] + power[gods[1]];
-    int all = good + power[gods[2]] + power[gods[3]];
+    auto power = [&](FiveGod g) { return giver.elementScore[Index(taker.gods[Index(g)])]; };
+    int good = power(FiveGod::YongShen) + power(FiveGod::XiShen);
+    int all = good + power(FiveGod::JiShen) + power(FiveGod::ChouShen);
     return all == 0 ? 1.0f : static_cast<float>(good) / static_cast<float>(all);
 }
 
@@ -45,7 +44,7 @@ Finding UsefulGods(const ChartData& a, const ChartData& b, Lines lines) {
     int harmonious = 0;
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j) {
-            int d = ((a.gods[i] - b.gods[j]) % 5 + 5) % 5;
+            int d = ((Index(a.gods[i]) - Index(b.gods[j])) % 5 + 5) % 5;
             if (d == 0 || d == 1 || d == 4) ++harmonious;
         }
     Finding f{{}, 25.0f * static_cast<float>(harmonious) / 4.0f};
@@ -87,7 +86,8 @@ Finding YinYangBalance(const ChartData& a, const ChartData& b, Lines lines) {
 }
 
 Finding DayMasterPairing(const ChartData& a, const ChartData& b, Lines lines) {
-    float m = static_cast<float>(a.strengthClass + b.strengthClass) * 0.5f;
+    // The mean of the classes' numbers, 平和 (3) the middle.
+    float m = static_cast<float>(Index(a.strengthClass) + Index(b.strengthClass)) * 0.5f;
     float distance = std::fabs(m - 3.0f) * (1.0f / 3.0f);
     Finding f{{}, 6.0f * distance};
     if (lines == Lines::Write)

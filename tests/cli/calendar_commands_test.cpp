@@ -51,6 +51,30 @@ TEST(CalendarCommands, DaysListsOneJsonObjectPerDay) {
     EXPECT_EQ(Cli("days -1-03-01 -1-03-01 --json").out.rfind("{\"date\":\"0000-03-01\"", 0), 0u);
 }
 
+// The text form: the date, the lunar date with its year as users write it
+// (a leap month named, 1 BC as −1) and the four pillars at the time given.
+TEST(CalendarCommands, DaysListsOneLinePerDay) {
+    const struct {
+        const char* args;
+        const char* out;
+    } cases[] = {
+        {"days 1984-02-04 1984-02-05 --time 23:30",
+         "1984年2月4日 农历1984年正月初三 甲子年 丙寅月 己巳日 甲子时\n"
+         "1984年2月5日 农历1984年正月初四 甲子年 丙寅月 庚午日 丙子时\n"},
+        {"days 2001-05-22 2001-05-23",
+         "2001年5月22日 农历2001年四月三十 辛巳年 癸巳月 乙酉日 壬午时\n"
+         "2001年5月23日 农历2001年闰四月初一 辛巳年 癸巳月 丙戌日 甲午时\n"},
+        {"days -1-12-31 1-01-01",
+         "-1年12月31日 农历-1年十一月十七 庚申年 戊子月 丙子日 甲午时\n"
+         "1年1月1日 农历-1年十一月十八 庚申年 戊子月 丁丑日 丙午时\n"},
+    };
+    for (const auto& c : cases) {
+        CliRun r = Cli(c.args);
+        EXPECT_EQ(r.status, 0) << c.args;
+        EXPECT_EQ(r.out, c.out) << c.args;
+    }
+}
+
 TEST(CalendarCommands, TermsOfAYear) {
     CliRun r = Cli("terms 1984 --json");
     EXPECT_EQ(r.status, 0);
@@ -70,7 +94,7 @@ TEST(CalendarCommands, InvalidInputGivesTheCalendarsMessage) {
         {"day 2000-03-30 --lunar", "不存在这个日期,请重新输入！\n"},
         {"day 2000-01-01 25:00", "不存在这个时间\n"},
         {"days 2000-01-02 2000-01-01 --json", "结束日期早于开始日期\n"},
-        {"terms 0", "年份必须在-850到2100年之间，并且没有公元0年\n"},
+        {"terms 0", "年份必须在-850到2100年之间，并且没有公元0年\n注意：公元前用负数，比如公元前120年，就输入-120\n"},
     };
     for (const Case& c : cases) {
         CliRun r = Cli(c.args);

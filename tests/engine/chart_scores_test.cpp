@@ -18,7 +18,7 @@ ChartData Scored(const char* pillars) {
 // stem's weight, times the seasonal factor, in single precision, truncated.
 std::vector<int> StemScores(const ChartData& c) {
     int ruling = sym::kBranchMainStem[sym::BranchOf(c.monthPillar)];
-    auto factor = [&](int stem) { return sym::kSeasonalFactor[sym::TenGod(stem, ruling)]; };
+    auto factor = [&](int stem) { return sym::kSeasonalFactor[Index(sym::TenGodOf(stem, ruling))]; };
     std::vector<int> s(10, 0);
     for (int p : {c.yearPillar, c.monthPillar, c.dayPillar, c.hourPillar}) {
         int stem = sym::StemOf(p), b = sym::BranchOf(p);
@@ -122,26 +122,35 @@ TEST(ScoreChart, CombinationBonuses) {
 }
 
 TEST(JudgeStrength, StrengthThresholds) {
+    using enum StrengthClass;
+    using S = Season;
     struct Case {
-        int total, season, grade, strengthClass;
+        int total;
+        Season season;
+        int grade;
+        StrengthClass strengthClass;
     } cases[] = {
-        {-236, 2, 0, 6}, {-236, 1, 0, 1}, {-235, 4, 1, 1}, {-73, 0, 1, 1}, {-72, 0, 2, 2}, {-1, 0, 2, 2},
-        {0, 0, 3, 3},    {71, 0, 3, 3},   {72, 0, 4, 4},   {143, 0, 4, 4}, {144, 0, 5, 5}, {305, 0, 5, 5},
-        {306, 1, 6, 0},  {306, 2, 6, 5},
+        {-236, S::Xiu, 0, CongRuo},  {-236, S::Xiang, 0, TaiRuo}, {-235, S::Si, 1, TaiRuo},
+        {-73, S::Wang, 1, TaiRuo},   {-72, S::Wang, 2, PianRuo},  {-1, S::Wang, 2, PianRuo},
+        {0, S::Wang, 3, PingHe},     {71, S::Wang, 3, PingHe},    {72, S::Wang, 4, PianWang},
+        {143, S::Wang, 4, PianWang}, {144, S::Wang, 5, TaiWang},  {305, S::Wang, 5, TaiWang},
+        {306, S::Xiang, 6, CongWang}, {306, S::Xiu, 6, TaiWang},
     };
     for (const Case& c : cases) {
         analysis::Strength s = analysis::StrengthOf(c.total, c.season);
-        EXPECT_EQ(s.grade, c.grade) << c.total << " season " << c.season;
-        EXPECT_EQ(s.strengthClass, c.strengthClass) << c.total << " season " << c.season;
+        EXPECT_EQ(s.grade, c.grade) << c.total << " season " << sym::Name(c.season);
+        EXPECT_EQ(s.strengthClass, c.strengthClass) << c.total << " season " << sym::Name(c.season);
     }
 }
 
 TEST(JudgeStrength, UsefulGodByClass) {
     // Day master 木 (1): 从旺 水, 太弱 木 (比劫), 偏弱 水, 平和 水, 偏旺 土, 太旺 金, 从弱 土.
-    const int expected[7] = {0, 1, 0, 0, 3, 4, 3};
-    for (int k = 0; k < 7; ++k) EXPECT_EQ(analysis::UsefulGodElement(k, 1), expected[k]) << k;
+    using enum Element;
+    const Element expected[7] = {Water, Wood, Water, Water, Earth, Metal, Earth};
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(analysis::UsefulGodElement(static_cast<StrengthClass>(k), Wood), expected[k]) << k;
     // A very weak day master that the month supports stays 太弱 and is helped by 比劫.
-    EXPECT_EQ(analysis::UsefulGodElement(analysis::StrengthOf(-300, 1).strengthClass, 4), 4);
+    EXPECT_EQ(analysis::UsefulGodElement(analysis::StrengthOf(-300, Season::Xiang).strengthClass, Metal), Metal);
 }
 
 TEST(JudgeStrength, FavourGodsFollowTheUsefulGodOrTheRulingGroup) {
@@ -162,13 +171,13 @@ TEST(JudgeStrength, FavourGodsFollowTheUsefulGodOrTheRulingGroup) {
     };
     for (const Case& c : cases) {
         ChartFixture f("甲子 丙寅 庚午 戊寅", true);  // day master 金 (4)
-        f.chart.strengthClass = static_cast<uint8_t>(c.strengthClass);
-        f.chart.godGroups[0] = static_cast<uint8_t>(c.useful);
+        f.chart.strengthClass = static_cast<StrengthClass>(c.strengthClass);
+        f.chart.godGroups[0] = static_cast<GodGroup>(c.useful);
         for (int g = 0; g < 5; ++g) f.chart.groupScore[g] = static_cast<int16_t>(c.groupScore[g]);
         analysis::AssignFavourGods(f.chart);
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(f.chart.godGroups[i], c.groups[i]) << "class " << c.strengthClass << " god " << i;
-            EXPECT_EQ(f.chart.gods[i], (4 + c.groups[i]) % 5) << "class " << c.strengthClass << " god " << i;
+            EXPECT_EQ(Index(f.chart.godGroups[i]), c.groups[i]) << "class " << c.strengthClass << " god " << i;
+            EXPECT_EQ(Index(f.chart.gods[i]), (4 + c.groups[i]) % 5) << "class " << c.strengthClass << " god " << i;
         }
     }
 }
@@ -226,14 +235,15 @@ TEST(JudgeStrength, SelectionSortTakesTheFirstOfEqualMinimaAndSwapsForward) {
 
 TEST(AnalyseChart, FavourMarksFollowTheFiveGods) {
     ChartFixture f("乙丑 癸未 丙辰 癸巳", true);
-    const uint8_t groups[5] = {4, 0, 2, 1, 3};  // 用 印, 喜 比劫, 忌 财, 仇 食伤, 闲 官杀
+    using enum GodGroup;
+    const GodGroup groups[5] = {YinXiao, BiJie, CaiXing, ShiShang, GuanSha};
     std::copy(groups, groups + 5, f.chart.godGroups);
     analysis::MarkFavour(f.chart);
     // Stems: 乙 印 (喜用), 癸 官 (neither), the day stem (neither), 癸.
-    EXPECT_EQ(f.chart.stemInfo[0].favour, 0);
-    EXPECT_EQ(f.chart.stemInfo[1].favour, 2);
-    EXPECT_EQ(f.chart.stemInfo[2].favour, 2);
+    EXPECT_EQ(f.chart.stemInfo[0].favour, Favour::XiYong);
+    EXPECT_EQ(f.chart.stemInfo[1].favour, Favour::Neither);
+    EXPECT_EQ(f.chart.stemInfo[2].favour, Favour::Neither);
     // Branches by their main hidden stem: 己 伤, 己 伤, 戊 食 (忌仇), 丙 比 (喜用).
-    const int branches[4] = {1, 1, 1, 0};
+    const Favour branches[4] = {Favour::JiChou, Favour::JiChou, Favour::JiChou, Favour::XiYong};
     for (int p = 0; p < 4; ++p) EXPECT_EQ(f.chart.branchInfo[p].favour, branches[p]) << p;
 }

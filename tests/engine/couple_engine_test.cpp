@@ -97,7 +97,7 @@ TEST_F(CoupleEngineTest, RecomputationKeepsBothChartTextsAndTakesTheUsersGods) {
     UsefulGodSettings sa, sb;
     engine.ReadUsefulGodSettings(sa, sb);
     EXPECT_EQ(sa.dayStem, sym::StemOf(before.dayPillar));
-    EXPECT_EQ(sa.strengthClass, before.strengthClass);
+    EXPECT_EQ(sa.strengthClass, Index(before.strengthClass));
     for (int t = 0; t < 10; ++t) EXPECT_EQ(sa.score[t], before.godScore[t]);
     const int16_t groups[5] = {3, 2, 0, 4, 1};  // 官杀 useful, 财星 favourable
     std::copy(std::begin(groups), std::end(groups), sa.group);
@@ -118,11 +118,11 @@ TEST_F(CoupleEngineTest, RecomputationKeepsBothChartTextsAndTakesTheUsersGods) {
 
     const ChartData& after = couple.charts[0].data;
     EXPECT_EQ(after.dayPillar, before.dayPillar);
-    EXPECT_EQ(after.strengthClass, 5);
+    EXPECT_EQ(after.strengthClass, StrengthClass::TaiWang);
     const int dayElement = sym::kStemElement[sym::StemOf(before.dayPillar)];
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(after.godGroups[i], groups[i]);
-        EXPECT_EQ(after.gods[i], (dayElement + groups[i]) % 5);
+        EXPECT_EQ(Index(after.godGroups[i]), groups[i]);
+        EXPECT_EQ(Index(after.gods[i]), (dayElement + groups[i]) % 5);
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(CoupleEngineTest, UsersFollowingClassesGetTheMatchingGrade) {
         sa.strengthClass = sb.strengthClass = c.strengthClass;
         engine.RecomputeWithSettings(sa, sb);
         for (int person = 0; person < 2; ++person) {
-            EXPECT_EQ(engine.LastCouple().charts[person].data.strengthClass, c.strengthClass);
+            EXPECT_EQ(Index(engine.LastCouple().charts[person].data.strengthClass), c.strengthClass);
             EXPECT_EQ(engine.LastCouple().charts[person].data.strengthGrade, c.grade) << "class " << int(c.strengthClass);
         }
     }

@@ -15,8 +15,11 @@ ChartData WeakFireChart() {
     analysis::ScoreChart(f.chart);
     analysis::TotalScores(f.chart);
     analysis::FindPatterns(f.chart);
-    f.chart.strengthClass = 2;
-    const uint8_t gods[5] = {1, 2, 4, 3, 0}, groups[5] = {4, 0, 2, 1, 3};
+    f.chart.strengthClass = StrengthClass::PianRuo;
+    using enum Element;
+    using enum GodGroup;
+    const Element gods[5] = {Wood, Fire, Metal, Earth, Water};
+    const GodGroup groups[5] = {YinXiao, BiJie, CaiXing, ShiShang, GuanSha};
     std::copy(gods, gods + 5, f.chart.gods);
     std::copy(groups, groups + 5, f.chart.godGroups);
     return f.chart;
@@ -51,7 +54,7 @@ TEST(ElementPowerText, StrengthVerdict) {
     };
     for (const Case& c : cases) {
         ChartData chart = WeakFireChart();
-        chart.strengthClass = static_cast<uint8_t>(c.strengthClass);
+        chart.strengthClass = static_cast<StrengthClass>(c.strengthClass);
         chart.specialPattern = static_cast<int16_t>(c.special);
         EXPECT_TRUE(Contains(ElementPowerText(chart, c.rules), std::string("。 ") + c.verdict + "喜用"))
             << c.strengthClass << " " << c.special << " " << c.rules;

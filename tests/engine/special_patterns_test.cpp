@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <initializer_list>
 #include <vector>
 
@@ -26,9 +28,11 @@ int Find(const Case& c, std::vector<int>& gods) {
         if (c.triad >= 0) f.Relation(p, kRelTriple, c.triad);
         if (c.direction >= 0) f.Relation(p, kRelDirectional, c.direction);
     }
-    uint8_t out[5] = {9, 9, 9, 9, 9};
+    Element out[5];
+    std::fill(out, out + 5, static_cast<Element>(9));  // what no rule writes
     int pattern = analysis::FindSpecialPattern(f.chart, out);
-    gods.assign(out, out + 5);
+    gods.clear();
+    for (Element e : out) gods.push_back(Index(e));
     return pattern;
 }
 

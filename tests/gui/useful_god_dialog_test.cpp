@@ -158,7 +158,7 @@ private slots:
         const std::string partA = recomputed.substr(0, second);
         QVERIFY2(partA.find("日元太旺，") != std::string::npos, partA.c_str());
         QVERIFY2(partA.find("(官杀、财星)") != std::string::npos, partA.c_str());
-        QCOMPARE(engine.LastCouple().charts[1].data.strengthClass, sb.strengthClass);  // 乙命 as the engine judged
+        QCOMPARE(Index(engine.LastCouple().charts[1].data.strengthClass), int(sb.strengthClass));  // 乙命 as the engine judged
     }
 };
 

@@ -22,6 +22,7 @@ TEST(OfficeConnection, NoServerIsReportedNotThrown) {
     office::OfficeLibrary library;
     EXPECT_FALSE(library.Open("host=/tmp/marivo-no-server dbname=cases user=marivo connect_timeout=2"));
     EXPECT_TRUE(Contains(library.LastError(), "无法连接命例库服务器")) << library.LastError();
+    EXPECT_EQ(library.LastFailure(), office::Failure::Unreachable);
     EXPECT_EQ(library.CaseCount(), -1);
     CaseRecord r = MakeCase("张三");
     EXPECT_EQ(library.AddCase(r), -1);
@@ -38,6 +39,7 @@ TEST_F(OfficeTest, NewerSchemaIsRefused) {
     office::OfficeLibrary desk;
     EXPECT_FALSE(desk.Open(db_.Uri()));
     EXPECT_TRUE(Contains(desk.LastError(), "第 99 版")) << desk.LastError();
+    EXPECT_EQ(desk.LastFailure(), office::Failure::SchemaRefused);
     // The open library was not made for it either: nothing was changed.
     pqxx::connection c(db_.Uri());
     pqxx::nontransaction tx(c);
@@ -77,10 +79,14 @@ TEST_F(DeskRoleTest, WrongPasswordIsRefused) {
     struct Login {
         const char* password;
         bool opens;
+        office::Failure failure;
     };
-    for (const Login& login : {Login{"wrong", false}, Login{"", false}, Login{"desk-secret", true}}) {
+    for (const Login& login : {Login{"wrong", false, office::Failure::LoginRefused},
+                               Login{"", false, office::Failure::PasswordNeeded},
+                               Login{"desk-secret", true, office::Failure::None}}) {
         office::OfficeLibrary desk;
         EXPECT_EQ(desk.Open(DeskUri(login.password)), login.opens) << login.password << ": " << desk.LastError();
+        EXPECT_EQ(desk.LastFailure(), login.failure) << login.password;
         if (!login.opens) EXPECT_TRUE(Contains(desk.LastError(), "无法连接命例库服务器")) << desk.LastError();
     }
 }
@@ -141,6 +147,7 @@ TEST_F(OldLayoutTest, DeskMeetingAnOldLayoutIsToldToCallTheOwner) {
     EXPECT_FALSE(desk.Open(DeskUri("desk-secret")));
     EXPECT_TRUE(Contains(desk.LastError(), "第 1 版")) << desk.LastError();
     EXPECT_TRUE(Contains(desk.LastError(), "无权升级")) << desk.LastError();
+    EXPECT_EQ(desk.LastFailure(), office::Failure::SchemaRefused);
     EXPECT_EQ(Version(), 1);
     EXPECT_EQ(Indexes(), 0);
 }

@@ -73,8 +73,8 @@ TEST_F(NoticeTest, EveryKindOfChangeReachesTheOtherDesk) {
         {"delete", [](auto& l) { ASSERT_EQ(l.DeleteCases({1, 3, 50}), Outcome::Done); }, {1, 3}},
         {"restore",
          [](auto& l) {
-             office::KeptCase kept{1, MakeCase("乙"), "{\\rtf1 kept}"};
-             ASSERT_EQ(l.RestoreCases({kept}), Outcome::Done);
+             std::vector<office::KeptCase> kept{{1, MakeCase("乙"), "{\\rtf1 kept}"}};
+             ASSERT_EQ(l.RestoreCases(kept), Outcome::Done);
          },
          {1}},
     };
@@ -98,15 +98,37 @@ TEST_F(NoticeTest, AChangeThatIsNotCommittedSendsNothing) {
     ASSERT_EQ(library_.OverwriteCase(0, r, "", mine), Outcome::Done);
     ASSERT_EQ(Awaited(otherDesk_, {0}), std::vector<int>{0});
 
-    // Refused overwrite and refused restore: rolled back, no notice. The
-    // add that follows is the only change the first desk hears of.
+    // A refused overwrite is rolled back, with no notice: the add that
+    // follows is the only change the first desk hears of.
     EXPECT_EQ(otherDesk_.OverwriteCase(0, r, "", stale), Outcome::ChangedElsewhere);
-    EXPECT_EQ(otherDesk_.RestoreCases({{7, MakeCase("新")}, {2, MakeCase("占")}}), Outcome::ChangedElsewhere);
     CaseRecord added = MakeCase("戊");
     ASSERT_EQ(otherDesk_.AddCase(added), 3);
     EXPECT_EQ(Awaited(library_, {3}), std::vector<int>{3});
+}
+
+TEST_F(NoticeTest, RestoredCasesTakeTheirOldNumbersWhereTheyAreFree) {
+    CaseRecord r;
     int version = 0;
-    EXPECT_EQ(library_.ReadCase(7, r, version), Outcome::Missing);
+    std::vector<office::KeptCase> kept;
+    for (int n : {1, 2}) {
+        ASSERT_EQ(library_.ReadCase(n, r, version), Outcome::Done);
+        kept.push_back({n, r, "{\\rtf1 " + std::to_string(n) + "}"});
+    }
+    ASSERT_EQ(library_.DeleteCases({1, 2}), Outcome::Done);
+    ASSERT_EQ(Awaited(otherDesk_, {1, 2}), (std::vector<int>{1, 2}));
+    // The other desk undoes its part first: case 2 is back under its number.
+    std::vector<office::KeptCase> theirs{kept[1]};
+    ASSERT_EQ(otherDesk_.RestoreCases(theirs), Outcome::Done);
+    EXPECT_EQ(theirs[0].number, 2);
+
+    ASSERT_EQ(library_.RestoreCases(kept), Outcome::Done) << library_.LastError();
+    EXPECT_EQ(kept[0].number, 1);
+    EXPECT_EQ(kept[1].number, 3);  // 2 was taken: a new case
+    EXPECT_EQ(Awaited(otherDesk_, {1, 3}), (std::vector<int>{1, 3}));
+    std::string report;
+    ASSERT_EQ(otherDesk_.ReadReport(3, report), Outcome::Done);
+    EXPECT_EQ(report, "{\\rtf1 2}");
+    EXPECT_EQ(otherDesk_.CaseCount(), 4);
 }
 
 TEST(OfficeNoticeText, NumbersAndEverything) {

@@ -190,6 +190,7 @@ TEST(OfficeServerFault, SaveWhileTheServerIsDownFailsAndTheNextOneReconnects) {
     CaseRecord lost = MakeCase("乙");
     EXPECT_EQ(library.AddCase(lost), -1);
     EXPECT_FALSE(library.LastError().empty());
+    EXPECT_EQ(library.LastFailure(), office::Failure::Lost);
     EXPECT_EQ(library.OverwriteCase(0, r, "", version), Outcome::Failed);
     EXPECT_EQ(version, 1);
 

@@ -31,15 +31,15 @@ public:
         chart.specialPattern = -1;
         chart.yinTotal = chart.yangTotal = 100;
         for (int e = 0; e < 5; ++e) chart.elementOrder[e] = static_cast<uint8_t>(e);
-        Gods(kGroupBiJie, kGroupYin, kGroupGuanSha, kGroupCai);
+        Gods(GodGroup::BiJie, GodGroup::YinXiao, GodGroup::GuanSha, GodGroup::CaiXing);
     }
 
     // The groups of 用神, 喜神, 忌神, 仇神; the favour of every stem and
     // branch follows from them.
-    ChartFixture& Gods(int yong, int xi, int ji, int chou) {
-        const int groups[4] = {yong, xi, ji, chou};
-        for (int i = 0; i < 4; ++i) chart.godGroups[i] = static_cast<uint8_t>(groups[i]);
-        chart.godGroups[4] = static_cast<uint8_t>(10 - yong - xi - ji - chou);
+    ChartFixture& Gods(GodGroup yong, GodGroup xi, GodGroup ji, GodGroup chou) {
+        const GodGroup groups[4] = {yong, xi, ji, chou};
+        for (int i = 0; i < 4; ++i) chart.godGroups[i] = groups[i];
+        chart.godGroups[4] = static_cast<GodGroup>(10 - Index(yong) - Index(xi) - Index(ji) - Index(chou));
         for (int p = 0; p < 4; ++p) {
             chart.stemInfo[p].favour = FavourOf(chart.stemInfo[p].group);
             chart.branchInfo[p].favour = FavourOf(chart.branchInfo[p].group);
@@ -51,7 +51,7 @@ public:
         return *this;
     }
     ChartFixture& Power(GodOrGroup k, int power) {
-        (k.god >= 0 ? chart.godScore[k.god] : chart.groupScore[k.group]) = static_cast<int16_t>(power);
+        (k.IsGod() ? chart.godScore[Index(k.god)] : chart.groupScore[Index(k.group)]) = static_cast<int16_t>(power);
         return *this;
     }
     ChartFixture& Star(int pillar, ::Star star) {
@@ -78,10 +78,10 @@ public:
     BirthData birth;
 
 private:
-    uint8_t FavourOf(uint8_t group) const {
-        if (group == chart.godGroups[0] || group == chart.godGroups[1]) return 0;
-        if (group == chart.godGroups[2] || group == chart.godGroups[3]) return 1;
-        return 2;
+    Favour FavourOf(GodGroup group) const {
+        if (group == chart.godGroups[0] || group == chart.godGroups[1]) return Favour::XiYong;
+        if (group == chart.godGroups[2] || group == chart.godGroups[3]) return Favour::JiChou;
+        return Favour::Neither;
     }
 
     void FillRecords() {
@@ -91,33 +91,37 @@ private:
         for (int p = 0; p < 4; ++p) {
             const int stem = sym::StemOf(pillars[p]), branch = sym::BranchOf(pillars[p]);
             StemInfo& s = chart.stemInfo[p];
-            s.god = s.group = 255;
+            s.god = TenGod::None;
+            s.group = GodGroup::None;
             if (p != 2) {
-                s.god = static_cast<uint8_t>(sym::TenGod(day, stem));
-                s.group = s.god / 2;
-                ++chart.stemGodCount[s.god];
-                ++chart.stemGroupCount[s.group];
-                ++chart.godCountVisible[s.god];
-                ++chart.godCountAll[s.god];
+                s.god = sym::TenGodOf(day, stem);
+                s.group = GroupOf(s.god);
+                ++chart.stemGodCount[Index(s.god)];
+                ++chart.stemGroupCount[Index(s.group)];
+                ++chart.godCountVisible[Index(s.god)];
+                ++chart.godCountAll[Index(s.god)];
             }
-            s.growth = static_cast<uint8_t>(sym::GrowthStage(stem, branch));
-            s.season = static_cast<uint8_t>(sym::SeasonalState(sym::kStemElement[stem], monthElement));
+            s.growth = sym::GrowthStageOf(stem, branch);
+            s.season = sym::SeasonalState(sym::kStemElement[stem], monthElement);
             s.combination = -1;
             ++chart.elementCount[sym::kStemElement[stem]];
 
             BranchInfo& b = chart.branchInfo[p];
-            b.god = static_cast<uint8_t>(sym::TenGod(day, sym::kBranchMainStem[branch]));
-            b.group = b.god / 2;
-            ++chart.branchGodCount[b.god];
-            ++chart.godCountVisible[b.god];
-            for (int i = 0; i < 3; ++i) b.hiddenGod[i] = b.hiddenGroup[i] = 255;
-            for (int i = 0; i < sym::HiddenStemCount(branch); ++i) {
-                b.hiddenGod[i] = static_cast<uint8_t>(sym::TenGod(day, sym::HiddenStem(branch, i)));
-                b.hiddenGroup[i] = b.hiddenGod[i] / 2;
-                ++chart.hiddenGodCount[b.hiddenGod[i]];
-                ++chart.godCountAll[b.hiddenGod[i]];
+            b.god = sym::TenGodOf(day, sym::kBranchMainStem[branch]);
+            b.group = GroupOf(b.god);
+            ++chart.branchGodCount[Index(b.god)];
+            ++chart.godCountVisible[Index(b.god)];
+            for (int i = 0; i < 3; ++i) {
+                b.hiddenGod[i] = TenGod::None;
+                b.hiddenGroup[i] = GodGroup::None;
             }
-            b.season = static_cast<uint8_t>(sym::SeasonalState(sym::kBranchElement[branch], monthElement));
+            for (int i = 0; i < sym::HiddenStemCount(branch); ++i) {
+                b.hiddenGod[i] = sym::TenGodOf(day, sym::HiddenStem(branch, i));
+                b.hiddenGroup[i] = GroupOf(b.hiddenGod[i]);
+                ++chart.hiddenGodCount[Index(b.hiddenGod[i])];
+                ++chart.godCountAll[Index(b.hiddenGod[i])];
+            }
+            b.season = sym::SeasonalState(sym::kBranchElement[branch], monthElement);
             for (int16_t& r : b.relation) r = -1;
             ++chart.elementCount[sym::kBranchElement[branch]];
         }

@@ -21,7 +21,7 @@ ChartData Powers(int water, int wood, int fire, int earth, int metal) {
 
 ChartData WithGods(ChartData c, int yong, int xi, int ji, int chou) {
     const int g[4] = {yong, xi, ji, chou};
-    for (int i = 0; i < 4; ++i) c.gods[i] = static_cast<uint8_t>(g[i]);
+    for (int i = 0; i < 4; ++i) c.gods[i] = static_cast<Element>(g[i]);
     return c;
 }
 
@@ -33,13 +33,13 @@ struct FieldCase {
     const char* text;
     float points;
 };
-template <std::size_t N>
-void ExpectFindings(uint8_t ChartData::*field, Finding (*finding)(const ChartData&, const ChartData&, couple::Lines),
+template <typename Field, std::size_t N>
+void ExpectFindings(Field ChartData::*field, Finding (*finding)(const ChartData&, const ChartData&, couple::Lines),
                     const FieldCase (&cases)[N]) {
     for (const FieldCase& c : cases) {
         ChartData a{}, b{};
-        a.*field = static_cast<uint8_t>(c.a);
-        b.*field = static_cast<uint8_t>(c.b);
+        a.*field = static_cast<Field>(c.a);
+        b.*field = static_cast<Field>(c.b);
         Finding f = finding(a, b, couple::Lines::Write);
         EXPECT_EQ(f.text, c.text) << c.a << " " << c.b;
         EXPECT_FLOAT_EQ(f.points, c.points) << c.a << " " << c.b;
@@ -316,7 +316,7 @@ ChartData Even(int lifeNumber) {
     c = WithGods(c, 0, 1, 2, 3);
     for (int16_t& p : c.elementScore) p = 100;
     c.yinTotal = c.yangTotal = 100;
-    c.strengthClass = 3;
+    c.strengthClass = StrengthClass::PingHe;
     c.lifeNumber = static_cast<int16_t>(lifeNumber);
     return c;
 }

@@ -106,11 +106,11 @@ TEST(HusbandStar, RabbitAndRoosterBranches) {
 }
 
 TEST(HusbandStar, FollowingPatternWithOfficerAsUsefulGod) {
-    for (int strengthClass : {kClassCongWang, kClassTaiWang, kClassCongRuo}) {
+    for (StrengthClass strengthClass : {StrengthClass::CongWang, StrengthClass::TaiWang, StrengthClass::CongRuo}) {
         ChartFixture f("甲子 丙寅 戊辰 庚申", false);
-        f.Gods(kGroupGuanSha, kGroupCai, kGroupBiJie, kGroupYin);
-        f.chart.strengthClass = static_cast<uint8_t>(strengthClass);
-        EXPECT_EQ(Has(Fired(f), 74), strengthClass != kClassTaiWang) << strengthClass;
+        f.Gods(GodGroup::GuanSha, GodGroup::CaiXing, GodGroup::BiJie, GodGroup::YinXiao);
+        f.chart.strengthClass = strengthClass;
+        EXPECT_EQ(Has(Fired(f), 74), strengthClass != StrengthClass::TaiWang) << sym::Name(strengthClass);
     }
 }
 
@@ -133,9 +133,9 @@ TEST(HusbandStar, WaterTripleWithWaterStems) {
         f.Relation(kYear, kRelHalfTriple, 0).Relation(kMonth, kRelHalfTriple, 0);
         if (c.fullTriple)
             f.Relation(kDay, kRelHalfTriple, 5)
-                .Relation(kYear, kRelTriple, kWater)
-                .Relation(kMonth, kRelTriple, kWater)
-                .Relation(kDay, kRelTriple, kWater);
+                .Relation(kYear, kRelTriple, Index(Element::Water))
+                .Relation(kMonth, kRelTriple, Index(Element::Water))
+                .Relation(kDay, kRelTriple, Index(Element::Water));
         EXPECT_EQ(Has(Fired(f), 132), c.rule132) << c.pillars;
     }
 }

@@ -101,13 +101,13 @@ TEST(MarriageChapter, RobWealthPalaceIsNamedByItsText) {
 TEST(MarriageChapter, SpouseStarGroupsThatCoincide) {
     // The user may make one group both 喜用 and 忌仇: a woman then gets both lines, a man only the first.
     ChartFixture man(kChart, true);
-    man.Gods(kGroupCai, kGroupYin, kGroupCai, kGroupBiJie);
+    man.Gods(GodGroup::CaiXing, GodGroup::YinXiao, GodGroup::CaiXing, GodGroup::BiJie);
     const std::string manText = MarriageChapter(man.Context()).Text();
     EXPECT_EQ(Occurrences(manText, "  ★财星为喜用神，平身多得妻子的帮助，夫妻关系好。\r\n"), 1);
     EXPECT_EQ(Occurrences(manText, "  ◆财星为仇忌神"), 0);
 
     ChartFixture woman(kChart, false);
-    woman.Gods(kGroupGuanSha, kGroupYin, kGroupGuanSha, kGroupBiJie);
+    woman.Gods(GodGroup::GuanSha, GodGroup::YinXiao, GodGroup::GuanSha, GodGroup::BiJie);
     const std::string womanText = MarriageChapter(woman.Context()).Text();
     EXPECT_EQ(Occurrences(womanText, "  ★官星为喜用神，丈夫对自己好，夫妻关系和顺，家庭和睦。\n"), 1);
     EXPECT_EQ(Occurrences(womanText, "  ◆官星为仇忌神，夫妻不和，对丈夫常有意见。\n"), 1);
@@ -150,8 +150,8 @@ TEST(MarriageChapter, CompanionsOutnumberingOfficers) {
     } cases[] = {{4, 2, true}, {3, 2, false}, {2, 1, true}, {5, 0, false}};
     for (const Case& c : cases) {
         ChartFixture f(kChart, true);
-        f.chart.groupCountVisible[kGroupBiJie] = static_cast<uint8_t>(c.companions);
-        f.chart.groupCountVisible[kGroupGuanSha] = static_cast<uint8_t>(c.officers);
+        f.chart.groupCountVisible[Index(GodGroup::BiJie)] = static_cast<uint8_t>(c.companions);
+        f.chart.groupCountVisible[Index(GodGroup::GuanSha)] = static_cast<uint8_t>(c.officers);
         const std::string text = MarriageChapter(f.Context()).Text();
         EXPECT_EQ(Occurrences(text, "  ◆比肩多于官杀，如呈三比一，二比一，夫妻无情。\r\n"), c.written ? 1 : 0)
             << c.companions << "/" << c.officers;

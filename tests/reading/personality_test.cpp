@@ -36,7 +36,7 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 // With 食伤 the 用 group and 官杀 the 忌 group both stems speak.
 TEST(PersonalityOpening, WritesHeadingDayMasterMonthBranchGrowthBalanceAndStems) {
     ChartFixture f("庚午 丙寅 甲子 辛未", true);
-    f.Gods(kGroupShiShang, kGroupCai, kGroupGuanSha, kGroupYin).YinYang(60, 40);
+    f.Gods(GodGroup::ShiShang, GodGroup::CaiXing, GodGroup::GuanSha, GodGroup::YinXiao).YinYang(60, 40);
     const std::string expected = std::string("甲命性格特征：(测个人性情、先天禀赋、相貌、喜好等)\r\n  ★") +
                                  ReadingText(7016) + "\r\n  ★" + ReadingText(8200) + "\r\n  ★日干坐月支，" +
                                  ReadingText(8263) + "\r\n" +
@@ -74,7 +74,7 @@ TEST(PersonalityOpening, YinAndYangLeanOnlyBeyondAFifthOfTheirSum) {
 
 TEST(PersonalityOpening, SameTenGodOnMonthAndHourStemIsSaidOnce) {
     ChartFixture f("庚午 己巳 甲子 己巳", true);  // month and hour stems 正财
-    f.Gods(kGroupCai, kGroupShiShang, kGroupBiJie, kGroupYin);
+    f.Gods(GodGroup::CaiXing, GodGroup::ShiShang, GodGroup::BiJie, GodGroup::YinXiao);
     std::string text = Opening(f);
     const std::string said = std::string("  ★") + ReadingText(8215) + "\r\n";
     ASSERT_TRUE(Contains(text, said));
@@ -83,7 +83,7 @@ TEST(PersonalityOpening, SameTenGodOnMonthAndHourStemIsSaidOnce) {
 
 TEST(PersonalityOpening, StemsOfTheXiAndChouGroupsSayNothing) {
     ChartFixture f("庚午 己巳 甲子 庚午", true);  // month 正财 (喜), hour 七杀 (仇)
-    f.Gods(kGroupShiShang, kGroupCai, kGroupYin, kGroupGuanSha);
+    f.Gods(GodGroup::ShiShang, GodGroup::CaiXing, GodGroup::YinXiao, GodGroup::GuanSha);
     std::string text = Opening(f);
     EXPECT_FALSE(Contains(text, ReadingText(8215)));
     EXPECT_FALSE(Contains(text, ReadingText(8226)));
@@ -156,13 +156,13 @@ TEST(PersonalitySayings, WomanGradeSplitsGentleAndOverbearing) {
 // Pillars 壬子 and 癸亥 on a 壬 day are 比肩 on 劫财 and 劫财 on 比肩.
 TEST(PersonalitySayings, WomanGetsTheSiblingSayingOncePerPillar) {
     ChartFixture woman("壬子 癸亥 壬寅 甲辰", false);
-    woman.Gods(kGroupYin, kGroupGuanSha, kGroupBiJie, kGroupShiShang);
+    woman.Gods(GodGroup::YinXiao, GodGroup::GuanSha, GodGroup::BiJie, GodGroup::ShiShang);
     EXPECT_EQ(Times(Fired(woman), 121), 2);
     ChartFixture man("壬子 癸亥 壬寅 甲辰", true);
-    man.Gods(kGroupYin, kGroupGuanSha, kGroupBiJie, kGroupShiShang);
+    man.Gods(GodGroup::YinXiao, GodGroup::GuanSha, GodGroup::BiJie, GodGroup::ShiShang);
     EXPECT_EQ(Times(Fired(man), 121), 0);
     ChartFixture favoured("壬子 癸亥 壬寅 甲辰", false);
-    favoured.Gods(kGroupBiJie, kGroupYin, kGroupGuanSha, kGroupCai);
+    favoured.Gods(GodGroup::BiJie, GodGroup::YinXiao, GodGroup::GuanSha, GodGroup::CaiXing);
     EXPECT_EQ(Times(Fired(favoured), 121), 0);
 }
 
@@ -170,7 +170,7 @@ TEST(PersonalitySayings, WomanGetsTheSiblingSayingOncePerPillar) {
 // year's 偏财 stem (saying 75) before the month's 伤官 stem (saying 74).
 TEST(PersonalitySayings, PassLinesFollowThePillars) {
     ChartFixture f("戊辰 丁卯 甲午 丙寅", true);
-    f.Gods(kGroupShiShang, kGroupCai, kGroupYin, kGroupBiJie);
+    f.Gods(GodGroup::ShiShang, GodGroup::CaiXing, GodGroup::YinXiao, GodGroup::BiJie);
     std::vector<int> fired = Fired(f);
     auto at = [&](int rule) { return std::find(fired.begin(), fired.end(), rule) - fired.begin(); };
     ASSERT_EQ(Times(fired, 75), 1);
@@ -225,10 +225,10 @@ TEST(PersonalitySayings, PowerBoundaries) {
         int rule;
         bool fires;
     } cases[] = {
-        {kGroupBiJie, 90, 27, true},                                // the 用 group is 比劫
-        {kGroupBiJie, 89, 27, false}, {kShangGuan, 101, 32, true},  // 财 and 印 powers are 0
-        {kShangGuan, 100, 32, false}, {kShangGuan, 101, 33, true},
-        {kGroupCai, 150, 100, true},  {kGroupCai, 149, 100, false},
+        {GodGroup::BiJie, 90, 27, true},                                // the 用 group is 比劫
+        {GodGroup::BiJie, 89, 27, false}, {TenGod::ShangGuan, 101, 32, true},  // 财 and 印 powers are 0
+        {TenGod::ShangGuan, 100, 32, false}, {TenGod::ShangGuan, 101, 33, true},
+        {GodGroup::CaiXing, 150, 100, true},  {GodGroup::CaiXing, 149, 100, false},
     };
     for (const Case& c : cases) {
         ChartFixture f("庚午 丙寅 甲子 辛未", true);
@@ -236,7 +236,7 @@ TEST(PersonalitySayings, PowerBoundaries) {
         EXPECT_EQ(Times(Fired(f), c.rule), c.fires ? 1 : 0) << c.rule << " at " << c.value;
     }
     ChartFixture f("庚午 丙寅 甲子 辛未", true);
-    f.Power(kShangGuan, 101).Power(kGroupCai, 10);
+    f.Power(TenGod::ShangGuan, 101).Power(GodGroup::CaiXing, 10);
     EXPECT_EQ(Times(Fired(f), 32), 0);
 }
 
@@ -293,7 +293,7 @@ TEST(PersonalitySayings, WeakDayWithWaterAndFireStrongest) {
 // 甲 stands in 帝旺 on a 卯 month.
 TEST(PersonalitySayings, YangRenMonthWithStrongSealAndStrongDay) {
     ChartFixture f("庚午 丁卯 甲子 辛未", true);
-    f.Power(kGroupYin, 90).Grade(4);
+    f.Power(GodGroup::YinXiao, 90).Grade(4);
     EXPECT_EQ(Times(Fired(f), 122), 1);
     f.Grade(3);
     EXPECT_EQ(Times(Fired(f), 122), 0);

@@ -61,10 +61,10 @@ TEST(ReadingRules, StemPairsAreYearMonthThenMonthHourAtMostOnce) {
     // 甲子 丙寅 戊辰 庚申 for the day master 戊: 七杀, 偏印, (day), 食神.
     ChartFixture f("甲子 丙寅 戊辰 庚申", true);
     const ReadingRule rules[] = {
-        {1, [](const ChartTerms& t, StemPair pair) { return t.PairIs(pair, kPianYin, kQiSha); }, "1"},
-        {2, [](const ChartTerms& t, StemPair pair) { return t.PairIs(pair, kShiShen, kPianYin); }, "2"},
-        {3, [](const ChartTerms& t, StemPair pair) { return t.PairIs(pair, kQiSha, kShiShen); }, "3"},
-        {4, [](const ChartTerms& t, StemPair pair) { return t.StemIs(pair.first, kGroupYin) || t.StemIs(pair.second, kGroupYin); },
+        {1, [](const ChartTerms& t, StemPair pair) { return t.PairIs(pair, TenGod::PianYin, TenGod::QiSha); }, "1"},
+        {2, [](const ChartTerms& t, StemPair pair) { return t.PairIs(pair, TenGod::ShiShen, TenGod::PianYin); }, "2"},
+        {3, [](const ChartTerms& t, StemPair pair) { return t.PairIs(pair, TenGod::QiSha, TenGod::ShiShen); }, "3"},
+        {4, [](const ChartTerms& t, StemPair pair) { return t.StemIs(pair.first, GodGroup::YinXiao) || t.StemIs(pair.second, GodGroup::YinXiao); },
          "4"},
     };
     std::string text;

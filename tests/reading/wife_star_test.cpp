@@ -40,7 +40,7 @@ TEST(WifeStar, ConcubineOrWifeStarNeverBoth) {
     } cases[] = {{61, 60, true, false}, {60, 59, false, false}, {59, 61, false, true}, {70, 70, false, false}};
     for (const Case& c : cases) {
         ChartFixture f("乙巳 乙酉 庚午 辛巳", true);
-        f.Power(kPianCai, c.pianCai).Power(kZhengCai, c.zhengCai);
+        f.Power(TenGod::PianCai, c.pianCai).Power(TenGod::ZhengCai, c.zhengCai);
         const std::vector<int> fired = Fired(f);
         EXPECT_EQ(Times(fired, 1), c.rule1 ? 1 : 0) << c.pianCai << "/" << c.zhengCai;
         EXPECT_EQ(Times(fired, 2), c.rule2 ? 1 : 0) << c.pianCai << "/" << c.zhengCai;
@@ -78,7 +78,7 @@ TEST(WifeStar, RobberOnBladeWrittenOnceForTwoPillars) {
     f.Star(kYear, kStarYangRen).Star(kMonth, kStarYangRen);
     EXPECT_EQ(Times(Fired(f), 39), 1);
     ChartFixture favoured("辛卯 辛卯 庚午 壬午", true);
-    favoured.Gods(kGroupCai, kGroupShiShang, kGroupBiJie, kGroupYin).Star(kYear, kStarYangRen);
+    favoured.Gods(GodGroup::CaiXing, GodGroup::ShiShang, GodGroup::BiJie, GodGroup::YinXiao).Star(kYear, kStarYangRen);
     EXPECT_EQ(Times(Fired(favoured), 39), 0);
 }
 
@@ -152,7 +152,7 @@ TEST(WifeStar, StrengthAndWealthPowerBoundaries) {
     };
     for (const Case& c : cases) {
         ChartFixture f("甲子 丁卯 甲寅 丙寅", true);
-        f.Grade(c.grade).Power(kGroupCai, c.wealth);
+        f.Grade(c.grade).Power(GodGroup::CaiXing, c.wealth);
         std::vector<int> got;
         for (int rule : Fired(f))
             if (rule == 52 || rule == 64 || rule == 65 || rule == 113) got.push_back(rule);

@@ -51,8 +51,8 @@ Person PersonOf(const ChartData& chart, bool male) {
     Person p;
     p.male = male;
     p.yearBranch = sym::BranchOf(chart.yearPillar);
-    p.usefulElements[0] = chart.gods[0];
-    p.usefulElements[1] = chart.gods[1];
+    p.usefulElements[0] = Index(chart.gods[0]);
+    p.usefulElements[1] = Index(chart.gods[1]);
     return p;
 }
 
