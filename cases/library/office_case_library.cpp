@@ -66,7 +66,7 @@ LibraryResult<std::vector<RestoredCase>> OfficeCaseLibrary::Restore(const Delete
     // Under its old number where no case holds it (another desk may have
     // brought it back already), in one transaction.
     const std::string sql = "INSERT INTO marivo.cases (number, " + office::CaseColumns() + ", report) VALUES ($1, " +
-                            office::Placeholders(2, office::kCaseColumnCount + 1) +
+                            office::Placeholders(2, office::CaseColumnCount() + 1) +
                             ") ON CONFLICT (number) DO NOTHING RETURNING number";
     std::vector<RestoredCase> restored;
     std::vector<const DeletedCase*> taken;
