@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QTimer>
 #include <atomic>
@@ -43,7 +44,14 @@ QEventLoop::ProcessEventsFlags LongWork::EventsToHandle() const {
     return cancelShown ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
 }
 
+namespace {
+std::atomic<int> workersRunning = 0;
+}
+
+bool LongWork::Running() { return workersRunning > 0; }
+
 void LongWork::RunInWorker(const std::function<void()>& work) {
+    ++workersRunning;
     QEventLoop loop;
     std::atomic<bool> finished = false;
     std::thread worker([&] {
@@ -53,6 +61,7 @@ void LongWork::RunInWorker(const std::function<void()>& work) {
     });
     while (!finished) {
         ShowDialogWhenDue();
+        ShowProgress();
         // Woken when the worker ends, when the dialog is due, and while it
         // shows now and then to take up a cancel press.
         const qint64 dialogDue = kDialogDelayMs - started_.elapsed();
@@ -60,6 +69,21 @@ void LongWork::RunInWorker(const std::function<void()>& work) {
         loop.exec(EventsToHandle());
     }
     worker.join();
+    --workersRunning;
 }
 
 bool LongWork::Cancelled() const { return cancelled_; }
+
+void LongWork::Progress(int done, int total) {
+    done_ = done;
+    total_ = total;
+}
+
+void LongWork::ShowProgress() {
+    if (!dialog_ || total_ <= 0) return;
+    // The bar itself, not QProgressDialog::setValue, which would handle the
+    // pending input of every window on its way.
+    auto* bar = dialog_->findChild<QProgressBar*>();
+    bar->setRange(0, total_);
+    bar->setValue(std::min<int>(done_, total_));
+}

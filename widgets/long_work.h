@@ -39,11 +39,21 @@ public:
     // Whether the user cancelled; the worker may ask too, to stop early.
     bool Cancelled() const;
 
+    // How far the work has come, told by the worker: the dialog then shows
+    // a bar filled to done/total instead of a busy bar.
+    void Progress(int done, int total);
+
+    // Whether some work runs in a worker now: what the window does between
+    // events (a socket that became readable) must then leave the library
+    // alone, for the worker is using it.
+    static bool Running();
+
     // How long the work runs before its dialog shows (half a second).
     static constexpr int kDialogDelayMs = 500;
 
 private:
     void ShowDialogWhenDue();
+    void ShowProgress();
     QEventLoop::ProcessEventsFlags EventsToHandle() const;
 
     QWidget* parent_;
@@ -52,4 +62,6 @@ private:
     QElapsedTimer started_;
     std::unique_ptr<QProgressDialog> dialog_;
     std::atomic<bool> cancelled_ = false;
+    std::atomic<int> done_ = 0;
+    std::atomic<int> total_ = 0;
 };

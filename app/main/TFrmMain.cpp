@@ -18,6 +18,7 @@
 
 #include "widgets/birth/BirthPanel.h"
 #include "app/library/case_tree.h"
+#include "app/library_place/library_places.h"
 #include "app/main/ChartPictureWidget.h"
 #include "app/main/library_check_texts.h"
 #include "widgets/fonts.h"
@@ -236,6 +237,8 @@ void TFrmMain::FormShow() {
                               QStringLiteral("，命例不能保存。"),
                           QStringLiteral("错误"), MessageIcon::Error);
     ShowFirstCases();
+    // An office server named in the settings is reached once the window shows.
+    QTimer::singleShot(0, places_, &LibraryPlaces::OpenAtStart);
 }
 
 void TFrmMain::ShowFirstCases() {

@@ -26,6 +26,7 @@ class CBaZiEx;
 class CaseTreeModel;
 class ChartPictureWidget;
 class IniFile;
+class LibraryPlaces;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -236,6 +237,7 @@ private:
     MDataBase store_;
     std::unique_ptr<CaseLibrary> library_;
     std::unique_ptr<CaseSession> session_;
+    LibraryPlaces* places_;  // "命例库位置", the office server at start, other desks' changes
     SearchCriteria searchCriteria{};
     QAction* undoDelete_;
     QMenu* PopMingLi;

@@ -13,6 +13,7 @@
 #include "app/main/TFrmMain.h"
 #include "app/library/case_tree.h"
 #include "app/library/case_tree_model.h"
+#include "app/library_place/library_places.h"
 #include "widgets/script/display_script.h"
 #include "widgets/menu_items.h"
 #include "widgets/screen/palette_colours.h"
@@ -47,6 +48,12 @@ void TFrmMain::BuildCaseMenus(QMenu* file) {
     // The report's own file commands, the same as in its popup menu.
     for (const char* name : {"TmSaveAs", "TmExportPdf", "TmPrint"})
         file->addAction(findChild<QAction*>(QString::fromLatin1(name)));
+    file->addSeparator();
+    places_ = new LibraryPlaces(this, programFolder_,
+                                {[this](std::unique_ptr<CaseLibrary> library) { UseLibrary(std::move(library)); },
+                                 [this](const std::vector<int>& numbers) { OtherDesksChanged(numbers); }});
+    connect(AddMenuItem(file, "TmLibraryPlace", "命例库位置(&L)…"), &QAction::triggered, places_,
+            &LibraryPlaces::Choose);
     AddMenuItems(file, this, {
         {},
         {"TmImport", "导入历史记录(&I)", &TFrmMain::TmImportClick},

@@ -15,20 +15,10 @@
 #include "app/main/ChartPictureWidget.h"
 #include "app/main/HelpViewer.h"
 #include "app/tool_windows/TFrmWnl.h"
+#include "dark_palette.h"
 #include "shown_main_window.h"
 
 namespace {
-
-QPalette DarkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
-    dark.setColor(QPalette::Base, QColor(35, 35, 35));
-    dark.setColor(QPalette::Text, QColor(235, 235, 235));
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::ButtonText, QColor(235, 235, 235));
-    return dark;
-}
 
 // How far apart two colours' lightness lies: text reads from about 100 on.
 int Contrast(const QColor& a, const QColor& b) { return std::abs(a.lightness() - b.lightness()); }

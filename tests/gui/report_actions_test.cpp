@@ -651,7 +651,7 @@ private slots:
             for (QAction* a : w.Get<QMenu>(menu)->actions()) items << (a->isSeparator() ? QStringLiteral("—") : a->text());
             return items.join(u' ');
         };
-        QCOMPARE(texts("MenuFile"), QStringLiteral("测算(&T) — 保存八字(&S) 另存为(&A) 导出PDF(&E) 打印(&P) — 导入历史记录(&I) "
+        QCOMPARE(texts("MenuFile"), QStringLiteral("测算(&T) — 保存八字(&S) 另存为(&A) 导出PDF(&E) 打印(&P) — 命例库位置(&L)… — 导入历史记录(&I) "
                                                    "导出历史记录(&O) 清除历史记录(&C) — 择偶排行(&R) — 退出(&X)"));
         QCOMPARE(texts("MenuKnowledge"), QStringLiteral("八字断语(&B) 河洛图像(&H) 相关知识(&X)"));
         QCOMPARE(texts("MenuTools"),

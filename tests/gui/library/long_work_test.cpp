@@ -1,13 +1,15 @@
 // Long work: the wait cursor at once, the progress dialog only after half a
-// second, "取消" only where it is offered, and a cancel press noted while the
-// worker finishes its part.
+// second, "取消" only where it is offered, a cancel press noted while the
+// worker finishes its part, and the bar filled as far as the worker tells.
 #include <QApplication>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
 
 #include "widgets/long_work.h"
 
@@ -66,6 +68,26 @@ private slots:
         QVERIFY(shown);
         QCOMPARE(cancelButton, offered);
         QCOMPARE(work.Cancelled(), offered);
+    }
+
+    void TheBarShowsHowFarTheWorkerHasCome() {
+        QWidget window;
+        int maximum = -1, value = -1;
+        std::atomic<bool> looked = false;
+        QTimer::singleShot(LongWork::kDialogDelayMs + 300, [&] {
+            if (QProgressDialog* d = ShownDialog(&window)) {
+                maximum = d->findChild<QProgressBar*>()->maximum();
+                value = d->findChild<QProgressBar*>()->value();
+            }
+            looked = true;
+        });
+        LongWork work(&window, QStringLiteral("正在导出历史记录……"), LongWork::Cancel::Offered);
+        work.RunInWorker([&] {
+            work.Progress(30, 120);
+            while (!looked) QThread::msleep(10);
+        });
+        QCOMPARE(maximum, 120);
+        QCOMPARE(value, 30);
     }
 };
 
