@@ -241,10 +241,14 @@ void TFrmMain::FormShow() {
     QTimer::singleShot(0, places_, &LibraryPlaces::OpenAtStart);
 }
 
-void TFrmMain::ShowFirstCases() {
+void TFrmMain::FillFirstCases() {
     std::vector<int> firstNumbers(300);
     std::iota(firstNumbers.begin(), firstNumbers.end(), 0);
     FillTree(firstNumbers);
+}
+
+void TFrmMain::ShowFirstCases() {
+    FillFirstCases();
     // What the library holds damaged is skipped, and told once the window is up.
     const QString damage = DamageNotice(store_.Inspect());
     if (!damage.isEmpty())

@@ -218,6 +218,9 @@ private:
     void ReloadAfterLibraryChange(const QString& notice, const std::string& backupFolder);
     // The tree of the live cases among the first 300 record numbers, as at start.
     void ShowFirstCases();
+    // The same tree without the damage notice, for a library that changed
+    // under the window (another library, another desk's import).
+    void FillFirstCases();
     // ---- end of the case library
 
     std::string programFolder_;

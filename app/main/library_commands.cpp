@@ -11,7 +11,6 @@
 #include <QTreeView>
 #include <algorithm>
 #include <ctime>
-#include <numeric>
 
 #include "widgets/script/display_script.h"
 #include "app/main/TFrmMain.h"
@@ -52,9 +51,7 @@ void TFrmMain::UseLibrary(std::unique_ptr<CaseLibrary> library) {
     ShowUndoDelete();
     ShowSaveButtonAs(false);
     ShowLibraryName();
-    std::vector<int> firstNumbers(300);
-    std::iota(firstNumbers.begin(), firstNumbers.end(), 0);
-    FillTree(firstNumbers);
+    FillFirstCases();
 }
 
 void TFrmMain::ShowLibraryName() {
@@ -63,6 +60,14 @@ void TFrmMain::ShowLibraryName() {
 }
 
 void TFrmMain::OtherDesksChanged(const std::vector<int>& numbers) {
+    // Another desk's import, or notices missed while the server was away:
+    // any case may have changed, so the tree is read anew.
+    if (std::ranges::find(numbers, kWholeLibraryChanged) != numbers.end()) {
+        FillFirstCases();
+        session_->OthersChanged({session_->Number()});
+        ShowCaseInTitle();
+        return;
+    }
     for (int number : numbers) {
         const QPersistentModelIndex node = treeModel_->FindCase(number);
         const LibraryResult<OpenedCase> now = library_->Read(number);

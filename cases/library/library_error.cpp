@@ -11,9 +11,9 @@ std::string FailureText(const LibraryFailure& failure, const std::function<std::
         case LibraryError::ChangedElsewhere: return "此命例已被其他电脑修改";
         case LibraryError::Unopenable: return "无法打开命例库：" + d;
         case LibraryError::PasswordNeeded: return "命例库服务器要求输入密码。";
+        case LibraryError::NotGbk: return "含有GBK无法保存的字符：" + d;
         case LibraryError::Unreachable:
         case LibraryError::LoginRefused:
-        case LibraryError::NotGbk: return "含有GBK无法保存的字符：" + d;
         case LibraryError::SchemaRefused:
         case LibraryError::Lost: return d;
     }

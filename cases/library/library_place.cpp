@@ -60,7 +60,10 @@ LibraryResult<void> WriteLibraryPlace(IniFile& settings, const LibraryPlace& pla
 }
 
 std::string ConnectionString(const LibraryPlace& place, const std::string& password) {
-    std::string keywords = "port=" + std::to_string(place.port) + " sslmode=" + SslKey(place.sslmode);
+    // A server machine that is switched off would otherwise keep the desk
+    // waiting for the system's TCP timeout, minutes long.
+    std::string keywords = "port=" + std::to_string(place.port) + " sslmode=" + SslKey(place.sslmode) +
+                           " connect_timeout=10";
     const std::pair<const char*, const std::string*> texts[] = {
         {"host", &place.host}, {"dbname", &place.database}, {"user", &place.user}, {"password", &password}};
     for (const auto& [key, value] : texts)

@@ -115,7 +115,8 @@ bool OfficeLibrary::Run(Work&& work) {
         // Only a first connection asks why (a second try of a few seconds):
         // a login that worked once is not refused later but unreachable.
         const Failure kind = !connecting ? Failure::Lost : opening_ ? ConnectFailure(uri_) : Failure::Unreachable;
-        return Failed(kind, std::string("无法连接命例库服务器：") + e.what());
+        const char* words = kind == Failure::LoginRefused ? "命例库服务器拒绝登录：" : "无法连接命例库服务器：";
+        return Failed(kind, words + std::string(e.what()));
     } catch (const std::exception& e) {
         if (connection_ && !connection_->is_open()) Disconnect();
         return Failed(Failure::Server, std::string("命例库服务器出错：") + e.what());

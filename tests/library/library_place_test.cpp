@@ -55,9 +55,9 @@ TEST_F(SettingsFile, TextsTheFileCannotHoldAreRefusedAndNothingIsWritten) {
 TEST(ConnectionString, ValuesAreQuotedAndThePasswordOnlyWhenGiven) {
     const LibraryPlace place{LibraryKind::Office, "/tmp/pg sock", 5433, "it's", "a\\b", SslMode::VerifyFull};
     EXPECT_EQ(ConnectionString(place),
-              "port=5433 sslmode=verify-full host='/tmp/pg sock' dbname='it\\'s' user='a\\\\b'");
+              "port=5433 sslmode=verify-full connect_timeout=10 host='/tmp/pg sock' dbname='it\\'s' user='a\\\\b'");
     EXPECT_EQ(ConnectionString(place, "p w'd"),
-              "port=5433 sslmode=verify-full host='/tmp/pg sock' dbname='it\\'s' user='a\\\\b' password='p w\\'d'");
+              "port=5433 sslmode=verify-full connect_timeout=10 host='/tmp/pg sock' dbname='it\\'s' user='a\\\\b' password='p w\\'d'");
     EXPECT_EQ(PlaceName(place), "办公室服务器 /tmp/pg sock/it's");
     EXPECT_EQ(PlaceName(LibraryPlace{}), "本机命例库");
 }
@@ -95,16 +95,18 @@ TEST_F(OfficeLogin, RefusalsAreToldApart) {
         LibraryPlace place;
         const char* password;
         LibraryError error;
+        const char* says;  // how the user's message begins
     };
     const Attempt attempts[] = {
-        {"no server", nowhere, "", LibraryError::Unreachable},
-        {"no password", Desk(), "", LibraryError::PasswordNeeded},
-        {"wrong password", Desk(), "wrong", LibraryError::LoginRefused},
+        {"no server", nowhere, "", LibraryError::Unreachable, "无法连接命例库服务器："},
+        {"no password", Desk(), "", LibraryError::PasswordNeeded, "命例库服务器要求输入密码。"},
+        {"wrong password", Desk(), "wrong", LibraryError::LoginRefused, "命例库服务器拒绝登录："},
     };
     for (const Attempt& a : attempts) {
         const auto opened = OpenLibrary(a.place, "/nonexistent/", a.password);
         ASSERT_FALSE(opened) << a.what;
         EXPECT_EQ(opened.error().error, a.error) << a.what << ": " << FailureText(opened.error());
+        EXPECT_TRUE(FailureText(opened.error()).starts_with(a.says)) << a.what << ": " << FailureText(opened.error());
     }
     const auto opened = OpenLibrary(Desk(), "/nonexistent/", "desk-secret");
     ASSERT_TRUE(opened) << FailureText(opened.error());

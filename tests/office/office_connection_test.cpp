@@ -80,14 +80,15 @@ TEST_F(DeskRoleTest, WrongPasswordIsRefused) {
         const char* password;
         bool opens;
         office::Failure failure;
+        const char* words;  // how the message begins
     };
-    for (const Login& login : {Login{"wrong", false, office::Failure::LoginRefused},
-                               Login{"", false, office::Failure::PasswordNeeded},
-                               Login{"desk-secret", true, office::Failure::None}}) {
+    for (const Login& login : {Login{"wrong", false, office::Failure::LoginRefused, "命例库服务器拒绝登录："},
+                               Login{"", false, office::Failure::PasswordNeeded, "无法连接命例库服务器："},
+                               Login{"desk-secret", true, office::Failure::None, ""}}) {
         office::OfficeLibrary desk;
         EXPECT_EQ(desk.Open(DeskUri(login.password)), login.opens) << login.password << ": " << desk.LastError();
         EXPECT_EQ(desk.LastFailure(), login.failure) << login.password;
-        if (!login.opens) EXPECT_TRUE(Contains(desk.LastError(), "无法连接命例库服务器")) << desk.LastError();
+        EXPECT_TRUE(desk.LastError().starts_with(login.words)) << desk.LastError();
     }
 }
 
