@@ -20,7 +20,8 @@
 #include "widgets/long_work.h"
 #include "widgets/messages/message_box.h"
 #include "widgets/number_input.h"
-#include "cases/MDataBase.h"
+#include "cases/library/case_library.h"
+#include "widgets/messages/write_failure.h"
 #include "engine/base/gbk_codec.h"
 #include "engine/places/place_list.h"
 
@@ -52,9 +53,9 @@ QString ShownCondition(uint8_t mode, const char (&field)[N]) {
 
 }  // namespace
 
-TFrmSearch::TFrmSearch(const MDataBase& store, const IniFile& settings, const std::string& programFolder,
+TFrmSearch::TFrmSearch(CaseLibrary& library, const IniFile& settings, const std::string& programFolder,
                        SearchCriteria& criteria, QWidget* parent)
-    : QDialog(parent), store_(store), settings_(settings), criteria_(criteria) {
+    : QDialog(parent), library_(library), settings_(settings), criteria_(criteria) {
     setObjectName(QStringLiteral("FrmSearch"));
     setWindowTitle(QStringLiteral("查找命例"));
     BuildControls(places::PlaceFilePath(programFolder));
@@ -162,7 +163,12 @@ bool TFrmSearch::RunSearch() {
     criteria_.categoryMode =
         TextCondition(CboFenLei->currentText().trimmed(), ChkClass->isChecked(), criteria_.category);
 
-    if (store_.CaseCount() == 0) {
+    const LibraryResult<int> count = library_.Count();
+    if (!count) {
+        ShowLibraryFailure(this, count.error());
+        return false;
+    }
+    if (*count == 0) {
         Messages().Plain(this, QStringLiteral("没有记录，无从查找。"));
         return false;
     }
@@ -181,12 +187,18 @@ bool TFrmSearch::FindCases() {
     Animate1->repaint();
     result_.clear();
     LongWork work(this, QStringLiteral("正在查找命例……"), LongWork::Cancel::Offered);
-    work.RunInWorker([this] { store_.FindCases(criteria_, result_); });
-    // A cancelled search shows nothing: the tree stays as it was.
-    if (work.Cancelled()) result_.clear();
+    LibraryResult<std::vector<int>> found = std::vector<int>{};
+    work.RunInWorker([this, &found] { found = library_.Find(criteria_); });
     Animate1->hide();
     for (QPushButton* b : buttons_) b->setEnabled(true);
-    return !work.Cancelled();
+    // A cancelled or failed search shows nothing: the tree stays as it was.
+    if (work.Cancelled()) return false;
+    if (!found) {
+        ShowLibraryFailure(this, found.error());
+        return false;
+    }
+    result_ = std::move(*found);
+    return true;
 }
 
 void TFrmSearch::BtnFindClick() {

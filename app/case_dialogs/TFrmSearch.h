@@ -12,7 +12,7 @@
 #include "cases/search_criteria.h"
 
 class IniFile;
-class MDataBase;
+class CaseLibrary;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -27,7 +27,7 @@ public:
     // settings: the program's settings object (its category list);
     // programFolder: the folder holding dat/dili.ini (the places found by
     // name); criteria: the main window's conditions, changed by every search.
-    TFrmSearch(const MDataBase& store, const IniFile& settings, const std::string& programFolder,
+    TFrmSearch(CaseLibrary& library, const IniFile& settings, const std::string& programFolder,
                SearchCriteria& criteria, QWidget* parent = nullptr);
 
     // Whether the main window is to show Result() in its case tree.
@@ -50,7 +50,7 @@ private:
     // False when the user cancelled the search.
     bool FindCases();
 
-    const MDataBase& store_;
+    CaseLibrary& library_;
     const IniFile& settings_;
     SearchCriteria& criteria_;
     std::vector<int> result_;

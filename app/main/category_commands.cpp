@@ -104,7 +104,7 @@ void TFrmMain::TmEditClassFileClick() {
 }
 
 void TFrmMain::TmFindClick() {
-    TFrmSearch dialog(store_, *settings_, programFolder_, searchCriteria, this);
+    TFrmSearch dialog(*library_, *settings_, programFolder_, searchCriteria, this);
     dialog.exec();
     if (dialog.ShowResult()) FillTree(dialog.Result());
 }

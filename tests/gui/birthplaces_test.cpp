@@ -12,6 +12,7 @@
 #include "app/main/TFrmMain.h"
 #include "app/tool_windows/TFrmDiLi.h"
 #include "cases/MDataBase.h"
+#include "cases/library/file_case_library.h"
 #include "dialog_test_support.h"
 #include "engine/places/place_list.h"
 #include "widgets/birth/BirthPanel.h"
@@ -62,12 +63,11 @@ private slots:
         }
         TFrmInfo details(folder.Folder(), CaseRecord{});
         QCOMPARE(Child<QComboBox>(&details, "cbodiZ")->itemText(35), kAbroad);
-        MDataBase store;
-        store.Open(folder.Folder(), 0);
+        auto library = FileCaseLibrary::Open(folder.Folder()).value();
         IniFile settings = folder.Settings();
         SearchCriteria criteria;
         criteria.province = 35;
-        TFrmSearch search(store, settings, folder.Folder(), criteria);
+        TFrmSearch search(*library, settings, folder.Folder(), criteria);
         QCOMPARE(Child<QComboBox>(&search, "cbodiZ")->itemText(36), kAbroad);  // after the blank item
         QCOMPARE(Child<QComboBox>(&search, "cbodiZ")->currentText(), kAbroad);
         TFrmDiLi editor(folder.Folder());
@@ -108,11 +108,10 @@ private slots:
         QCOMPARE(Child<QComboBox>(&details, "cbodiC")->currentText(), QStringLiteral("澳大利亚 悉尼"));
 
         // The case search is by province: the place found sets it.
-        MDataBase store;
-        store.Open(folder.Folder(), 0);
+        auto library = FileCaseLibrary::Open(folder.Folder()).value();
         IniFile settings = folder.Settings();
         SearchCriteria criteria;
-        TFrmSearch search(store, settings, folder.Folder(), criteria);
+        TFrmSearch search(*library, settings, folder.Folder(), criteria);
         SearchAndChoose(Child<PlaceSearchButton>(&search, "PlaceSearch"), QStringLiteral("梁平"));
         QCOMPARE(Child<QComboBox>(&search, "cbodiZ")->currentText(), QStringLiteral("重庆市"));
     }

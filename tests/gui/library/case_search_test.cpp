@@ -6,6 +6,7 @@
 
 #include "widgets/RadioGroup.h"
 #include "cases/MDataBase.h"
+#include "cases/library/file_case_library.h"
 #include "app/case_dialogs/TFrmSearch.h"
 #include "dialog_test_support.h"
 
@@ -19,9 +20,13 @@ struct Library {
     MDataBase store;
     IniFile settings = folder.Settings();
     SearchCriteria criteria;
+    // What the dialog searches: the library of the folder, as the window
+    // opens it.
+    std::unique_ptr<FileCaseLibrary> files;
 
     Library() {
         store.Open(folder.Folder(), 0);
+        files = FileCaseLibrary::Open(folder.Folder()).value();
         settings.WriteString("classes", "count", "3");
         settings.WriteString("classes", "1", "VIP");
         settings.WriteString("classes", "3", "朋友");
@@ -66,7 +71,7 @@ private slots:
     void enterSearchesAndEscapeCloses() {
         Library lib;
         lib.AddSix();
-        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
+        TFrmSearch dialog(*lib.files, lib.settings, lib.folder.Folder(), lib.criteria);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         auto* name = Child<QLineEdit>(&dialog, "Edtname");
@@ -76,7 +81,7 @@ private slots:
         messages.answers = {true};
         QTest::keyClick(name, Qt::Key_Return);
         QCOMPARE(dialog.Result(), std::vector<int>({0, 1}));
-        TFrmSearch again(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
+        TFrmSearch again(*lib.files, lib.settings, lib.folder.Folder(), lib.criteria);
         again.show();
         QVERIFY(QTest::qWaitForWindowActive(&again));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -93,7 +98,7 @@ private slots:
         gbk::WriteField(lib.criteria.category, "旧类别");
         lib.criteria.categoryMode = 0;  // off: not shown
         lib.criteria.province = 2;
-        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
+        TFrmSearch dialog(*lib.files, lib.settings, lib.folder.Folder(), lib.criteria);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("查找命例"));
         auto* categories = Child<QComboBox>(&dialog, "CboFenLei");
         QCOMPARE(categories->count(), 3);
@@ -133,7 +138,7 @@ private slots:
         QFETCH(QString, fault);
         Library lib;
         lib.AddSix();
-        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
+        TFrmSearch dialog(*lib.files, lib.settings, lib.folder.Folder(), lib.criteria);
         dialog.show();
         SetYears(dialog, from, to);
         ScriptedMessages messages;
@@ -165,7 +170,7 @@ private slots:
         Library lib;
         lib.AddSix();
         {
-            TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
+            TFrmSearch dialog(*lib.files, lib.settings, lib.folder.Folder(), lib.criteria);
             SetYears(dialog, "-120", "-1");
             ScriptedMessages messages;
             messages.answers = {true};
@@ -174,7 +179,7 @@ private slots:
         }
         QCOMPARE(lib.criteria.yearFrom, int16_t(-119));
         QCOMPARE(lib.criteria.yearTo, int16_t(0));
-        TFrmSearch again(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
+        TFrmSearch again(*lib.files, lib.settings, lib.folder.Folder(), lib.criteria);
         QCOMPARE(Child<QLineEdit>(&again, "LedtY1")->text(), QStringLiteral("-120"));
         QCOMPARE(Child<QLineEdit>(&again, "LedtY2")->text(), QStringLiteral("-1"));
     }
@@ -199,7 +204,7 @@ private slots:
         QFETCH(std::vector<int>, found);
         Library lib;
         lib.AddSix();
-        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
+        TFrmSearch dialog(*lib.files, lib.settings, lib.folder.Folder(), lib.criteria);
         Child<QLineEdit>(&dialog, "Edtname")->setText(name);
         Child<QCheckBox>(&dialog, "ChkName")->setChecked(wholeName);
         Child<QComboBox>(&dialog, "CboFenLei")->setEditText(category);
@@ -215,7 +220,7 @@ private slots:
         lib.AddSix();
         gbk::WriteField(lib.criteria.name, "李");
         lib.criteria.nameMode = 1;
-        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
+        TFrmSearch dialog(*lib.files, lib.settings, lib.folder.Folder(), lib.criteria);
         Child<QLineEdit>(&dialog, "Edtname")->clear();
         Child<RadioGroup>(&dialog, "RdoSex")->SetItemIndex(1);  // 男
         Child<QComboBox>(&dialog, "cbodiZ")->setCurrentIndex(1);  // 福建省
@@ -232,7 +237,7 @@ private slots:
     void declinedOrEmptyResultsKeepTheDialogOpen() {
         Library lib;
         lib.AddSix();
-        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
+        TFrmSearch dialog(*lib.files, lib.settings, lib.folder.Folder(), lib.criteria);
         dialog.show();
         ScriptedMessages messages;
         messages.answers = {false};
@@ -255,7 +260,7 @@ private slots:
 
     void anEmptyStoreIsReportedBeforeSearching() {
         Library lib;
-        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
+        TFrmSearch dialog(*lib.files, lib.settings, lib.folder.Folder(), lib.criteria);
         ScriptedMessages messages;
         Click(&dialog, "BtnFind");
         QCOMPARE(messages.shown.size(), 1);
@@ -266,7 +271,7 @@ private slots:
         Library lib;
         lib.AddSix();
         lib.store.DeleteCase(2);
-        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
+        TFrmSearch dialog(*lib.files, lib.settings, lib.folder.Folder(), lib.criteria);
         Child<RadioGroup>(&dialog, "RdoSex")->SetItemIndex(2);
         SetYears(dialog, "1980", "1970");  // would be refused
         Child<QLineEdit>(&dialog, "Edtname")->setText(QStringLiteral("张"));
@@ -306,7 +311,7 @@ private slots:
         lib.Add("乙", 1981, true, 0, "VIP");
         lib.store.DeleteCase(0);
         lib.store.DeleteCase(1);
-        TFrmSearch dialog(lib.store, lib.settings, lib.folder.Folder(), lib.criteria);
+        TFrmSearch dialog(*lib.files, lib.settings, lib.folder.Folder(), lib.criteria);
         dialog.show();
         ScriptedMessages messages;
         messages.answers = {true};

@@ -75,7 +75,7 @@ std::shared_ptr<bool> AnswerPassword(std::optional<QString> password) {
         if (!password) return prompt->reject();
         Child<QLineEdit>(prompt, "EdtPassword")->setText(*password);
         prompt->accept();
-    }, 2000);
+    }, 15000);  // the prompt follows a refused connection attempt, slow on a busy machine
     return asked;
 }
 
