@@ -75,7 +75,7 @@ std::shared_ptr<bool> AnswerPassword(std::optional<QString> password) {
         if (!password) return prompt->reject();
         Child<QLineEdit>(prompt, "EdtPassword")->setText(*password);
         prompt->accept();
-    }, 15000);  // the prompt follows a refused connection attempt, slow on a busy machine
+    }, 2000);
     return asked;
 }
 
@@ -264,7 +264,10 @@ private slots:
         RunPasswords passwords;
         LibraryPlaceDialog dialog(folder.Folder(), settings, passwords);
         FillIn(dialog, OfficePlace(db, user.toStdString(), port));
-        const auto asked = AnswerPassword(password == "-" ? std::nullopt : std::optional(password));
+        // Only a row that expects the prompt waits for it: a waiting left over
+        // from a row without one would answer the next row's prompt.
+        const auto asked = password.isEmpty() ? std::make_shared<bool>(false)
+                                              : AnswerPassword(password == "-" ? std::nullopt : std::optional(password));
         Click(&dialog, "BtnTest");
         QCOMPARE(*asked, !password.isEmpty());
         const QString shown = Child<QLabel>(&dialog, "LblResult")->text();
