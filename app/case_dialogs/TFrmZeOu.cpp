@@ -41,8 +41,8 @@ constexpr int kRankColumn = 0, kIndexColumn = 1, kNameColumn = 2, kCategoryColum
 
 }  // namespace
 
-TFrmZeOu::TFrmZeOu(std::string programFolder, const BirthData& person, QWidget* parent)
-    : QDialog(parent), programFolder_(std::move(programFolder)), person_(person) {
+TFrmZeOu::TFrmZeOu(std::string programFolder, const BirthData& person, QWidget* parent, LibraryOpener openLibrary)
+    : QDialog(parent), programFolder_(std::move(programFolder)), person_(person), openLibrary_(std::move(openLibrary)) {
     setObjectName(QStringLiteral("FrmZeOu"));
     setWindowTitle(QStringLiteral("择偶排行"));
     setModal(false);
@@ -128,6 +128,14 @@ void TFrmZeOu::BuildLayout() {
 
 void TFrmZeOu::BtnRankClick() {
     if (Running()) return;
+    if (openLibrary_) {
+        LibraryResult<std::unique_ptr<CaseLibrary>> opened = openLibrary_();
+        if (!opened) {
+            Messages().Notice(this, Q(FailureText(opened.error())), QStringLiteral("择偶排行"), MessageIcon::Error);
+            return;
+        }
+        library_ = std::move(*opened);
+    }
     control_.cancel = false;
     control_.slotsDone = 0;
     control_.slotsTotal = 0;
@@ -138,6 +146,7 @@ void TFrmZeOu::BtnRankClick() {
     RankingRequest request;
     request.programFolder = programFolder_;
     request.person = person_;
+    request.library = library_.get();
     ranking_ = std::jthread([this, request] {
         pending_ = RankPartners(request, &control_);
         finished_ = true;

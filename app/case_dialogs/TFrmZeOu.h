@@ -9,10 +9,12 @@
 #include <QDialog>
 #include <atomic>
 #include <expected>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include "cases/library/case_library.h"
 #include "matching/partner_ranking.h"
 #include "matching/ranking_view.h"
 
@@ -27,7 +29,13 @@ class QTimer;
 class TFrmZeOu : public QDialog {
     Q_OBJECT
 public:
-    TFrmZeOu(std::string programFolder, const BirthData& person, QWidget* parent = nullptr);
+    // A library of the ranking's own, for a library on a server: its
+    // connection is used by the ranking's thread alone. Without one the
+    // ranking reads the program folder's case files.
+    using LibraryOpener = std::function<LibraryResult<std::unique_ptr<CaseLibrary>>()>;
+
+    TFrmZeOu(std::string programFolder, const BirthData& person, QWidget* parent = nullptr,
+             LibraryOpener openLibrary = {});
     ~TFrmZeOu() override;
 
     // The last chosen case and side (0 甲命, 1 乙命); −1 before a choice.
@@ -65,6 +73,8 @@ private:
 
     std::string programFolder_;
     BirthData person_;
+    LibraryOpener openLibrary_;
+    std::unique_ptr<CaseLibrary> library_;  // the server's cases, while a ranking reads them
     matching::RankingControl control_;
     matching::RankingResult result_;
     bool ranked_ = false;

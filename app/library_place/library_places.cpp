@@ -19,7 +19,10 @@ void LibraryPlaces::OpenAtStart() {
     const LibraryPlace place = ReadLibraryPlace(*settings_);
     if (place.kind != LibraryKind::Office) return;
     auto opened = OpenPlace(window_, place, programFolder_, passwords_);
-    if (opened) return Use(std::move(*opened));
+    if (opened) {
+        inUse_ = place;
+        return Use(std::move(*opened));
+    }
     Messages().Notice(window_,
                       QStringLiteral("无法打开%1：%2\r\n现在使用本机命例库，可在“文件”▸“命例库位置”中重新选择。")
                           .arg(Typed(QString::fromStdString(PlaceName(place))),
@@ -29,7 +32,13 @@ void LibraryPlaces::OpenAtStart() {
 
 void LibraryPlaces::Choose() {
     LibraryPlaceDialog dialog(programFolder_, *settings_, passwords_, window_);
-    if (dialog.exec() == QDialog::Accepted) Use(dialog.TakeLibrary());
+    if (dialog.exec() != QDialog::Accepted) return;
+    inUse_ = ReadLibraryPlace(*settings_);
+    Use(dialog.TakeLibrary());
+}
+
+LibraryResult<std::unique_ptr<CaseLibrary>> LibraryPlaces::OpenAnother() const {
+    return OpenLibrary(inUse_, programFolder_, passwords_.For(inUse_));
 }
 
 void LibraryPlaces::Use(std::unique_ptr<CaseLibrary> library) {

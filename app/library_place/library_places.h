@@ -36,6 +36,10 @@ public:
     void OpenAtStart();
     // "命例库位置…": the dialog, and the library chosen there handed to the window.
     void Choose();
+    // Whether the window works on an office server, and a second connection
+    // to it for work in another thread (a connection serves one thread).
+    bool OnServer() const { return inUse_.kind == LibraryKind::Office; }
+    LibraryResult<std::unique_ptr<CaseLibrary>> OpenAnother() const;
 
 private:
     void Use(std::unique_ptr<CaseLibrary> library);
@@ -45,5 +49,6 @@ private:
     std::unique_ptr<IniFile> settings_;
     Handlers handlers_;
     RunPasswords passwords_;
+    LibraryPlace inUse_;  // the place of the library the window shows
     LibraryChangeWatcher watcher_;
 };

@@ -4,21 +4,24 @@
 #include "widgets/birth/BirthPanel.h"
 #include "app/main/TFrmMain.h"
 #include "app/case_dialogs/TFrmZeOu.h"
+#include "app/library_place/library_places.h"
 
 void TFrmMain::TmZeOuClick() {
     BirthData person;
     if (!panelA_->ReadPanel(person)) return;
-    auto* ranking = new TFrmZeOu(programFolder_, person, this);
+    TFrmZeOu::LibraryOpener openLibrary;
+    if (places_->OnServer()) openLibrary = [this] { return places_->OpenAnother(); };
+    auto* ranking = new TFrmZeOu(programFolder_, person, this, std::move(openLibrary));
     connect(ranking, &TFrmZeOu::PartnerChosen, this, &TFrmMain::ComputeWithPartner);
     ranking->show();
 }
 
 void TFrmMain::ComputeWithPartner(int number, int side) {
-    CaseRecord record{};
-    if (!store_.ReadCase(number, record)) return;  // deleted meanwhile
+    const LibraryResult<OpenedCase> stored = library_->Read(number);
+    if (!stored) return;  // deleted meanwhile
     // The pair on screen is no saved case; an edited saved report is offered first.
     OfferSaveEdited();
     if (session_->Saved()) LeaveSavedCase();
-    panelB_->ShowPerson(side == 0 ? record.a : record.b);
+    panelB_->ShowPerson(side == 0 ? stored->record.a : stored->record.b);
     BtnPaiClick();
 }

@@ -10,8 +10,10 @@
 // the password prompt, on a light and a dark palette, as PNG files there.
 #include <QLabel>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <pqxx/transaction>
@@ -22,6 +24,7 @@
 #include "app/library_place/library_places.h"
 #include "app/library_place/office_moving.h"
 #include "app/library_place/password_prompt.h"
+#include "app/case_dialogs/TFrmZeOu.h"
 #include "cases/MDataBase.h"
 #include "dark_palette.h"
 #include "dialog_test_support.h"
@@ -373,6 +376,31 @@ private slots:
         QTRY_VERIFY(w.window->Library().Name().find(db.Name()) != std::string::npos);
         QTRY_VERIFY(TreeShows(w.Get<QTreeView>("Tree"), QStringLiteral("其他电脑")));
         QVERIFY2(w.messages.shown.isEmpty(), qPrintable(w.messages.Texts().join('|')));
+    }
+
+    // The partner ranking of a desk on a server ranks the server's cases,
+    // read on a connection of its own.
+    void rankingReadsTheServersCases() {
+        FreshDatabase db;
+        office::OfficeLibrary other;
+        QVERIFY(other.Open(db.Uri()));
+        for (int i = 0; i < 3; ++i) {
+            CaseRecord r = officetest::MakeCase("办公室" + std::to_string(i), "朋友", true, int16_t(1980 + i));
+            r.a.lunar = r.a.leap = r.b.lunar = r.b.leap = 0;
+            QVERIFY(other.AddCase(r) >= 0);
+        }
+        BirthData chosen = officetest::MakeCase("求偶者").a;
+        chosen.lunar = chosen.leap = 0;
+        ProgramFolder folder(false);
+        int opened = 0;
+        TFrmZeOu ranking(folder.Folder(), chosen, nullptr, [&db, &opened] {
+            ++opened;
+            return OpenLibrary(OfficePlace(db), {}, {});
+        });
+        Child<QPushButton>(&ranking, "BtnRank")->click();
+        QVERIFY(QTest::qWaitFor([&] { return !ranking.Running() && ranking.Ranked(); }, 30000));
+        QCOMPARE(opened, 1);
+        QCOMPARE(Child<QTableWidget>(&ranking, "GrdRank")->rowCount(), 3);  // each case's 乙命
     }
 
     void watcherHearsWhatAnotherDeskChanged() {
