@@ -66,7 +66,7 @@ void Move(QWidget* parent, const LibraryPlace& place, RunPasswords& passwords, c
 // Whether the source can be taken, asking when its reports are incomplete;
 // allowMissingReports is set then.
 bool SourceAccepted(QWidget* parent, const std::string& path, bool& allowMissingReports) {
-    const ImportCheck check = MDataBase().InspectImportSource(path);
+    const ImportCheck check = office::InspectFileLibrary(path);
     allowMissingReports = false;
     switch (check.status) {
     case TransferStatus::Done: return true;

@@ -99,10 +99,26 @@ void ReplaceCategories(pqxx::transaction_base& tx, const std::string& iniPath) {
 
 }  // namespace
 
+ImportCheck InspectFileLibrary(const std::string& path) {
+    ImportCheck check = MDataBase().InspectImportSource(path);
+    const fs::path chosen(path);
+    const fs::path dataFolder = chosen.has_parent_path() ? chosen.parent_path() : fs::path(".");
+    const std::string reports = ReportFolder(dataFolder);
+    if (check.status != TransferStatus::Partial || !check.leftOut.empty() ||
+        reports == fileutil::Join(dataFolder.string(), "bazi_f/"))
+        return check;
+    // A program folder: the reports missing beside dat/ may lie in its bazi_f/.
+    std::erase_if(check.missing, [&reports](const std::string& name) {
+        return fileutil::KindAt(reports + name.substr(std::string("bazi_f/").size())) == fileutil::FileKind::Regular;
+    });
+    if (check.missing.empty()) check.status = TransferStatus::Done;
+    return check;
+}
+
 OfficeTransfer ImportFileLibrary(OfficeLibrary& library, const std::string& path, const filecopy::StopCheck& stopped,
                                  bool allowMissingReports, const TransferProgress& progress) {
     OfficeTransfer result;
-    result.status = MDataBase().CheckImportSource(path);
+    result.status = InspectFileLibrary(path).status;
     if (result.status == TransferStatus::Partial && allowMissingReports) result.status = TransferStatus::Done;
     if (result.status != TransferStatus::Done) return result;
     const fs::path chosen(path);

@@ -35,6 +35,11 @@ struct OfficeTransfer {
 // `stopped` said so. The database is changed only on Done; the other desks
 // are then told that everything changed. The cases go to the server as one
 // COPY.
+// The check of such a source: the file library's own (an export folder),
+// where the reports of a program folder's dat/bazi0.dat are looked for in
+// the program folder's bazi_f/, where that program keeps them.
+ImportCheck InspectFileLibrary(const std::string& path);
+
 OfficeTransfer ImportFileLibrary(OfficeLibrary& library, const std::string& path,
                                  const filecopy::StopCheck& stopped = {}, bool allowMissingReports = false,
                                  const TransferProgress& progress = {});

@@ -84,6 +84,17 @@ TEST_F(TransferTest, ImportKeepsNumbersReportsAndCategories) {
     EXPECT_EQ(library_.AddCase(next), kFileCases);  // after every slot the files handed out
 }
 
+// A program folder keeps its reports in its own bazi_f/, not beside dat/:
+// with every live case's report there, nothing is missing.
+TEST_F(TransferTest, ProgramFolderWithEveryReportIsTakenWhole) {
+    for (int i = 1; i < kFileCases; i += 2)
+        ASSERT_TRUE(fileutil::WriteAtomically(files_.ReportFile(i), Report(i)));
+    EXPECT_EQ(office::InspectFileLibrary(program_ + "dat/bazi0.dat").status, TransferStatus::Done);
+    const office::OfficeTransfer t = office::ImportFileLibrary(library_, program_ + "dat/bazi0.dat");
+    ASSERT_EQ(t.status, TransferStatus::Done) << library_.LastError();
+    EXPECT_EQ(t.reports, kFileCases - 2);
+}
+
 TEST_F(TransferTest, ExportWritesAFileLibraryWithTheSameNumbers) {
     ASSERT_EQ(office::ImportFileLibrary(library_, program_ + "dat/bazi0.dat", {}, true).status, TransferStatus::Done);
     ASSERT_EQ(library_.DeleteCases({0}), Outcome::Done);
