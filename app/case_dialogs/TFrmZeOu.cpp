@@ -166,6 +166,7 @@ void TFrmZeOu::FinishRanking() {
     timer_->stop();
     ranking_.join();
     ranking_ = std::jthread();
+    library_.reset();  // a server's connection is not held while the window only shows the list
     auto outcome = std::move(pending_);
     pending_ = RankingResult{};
     BtnRank->setEnabled(true);

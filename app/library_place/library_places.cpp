@@ -33,7 +33,7 @@ void LibraryPlaces::OpenAtStart() {
 void LibraryPlaces::Choose() {
     LibraryPlaceDialog dialog(programFolder_, *settings_, passwords_, window_);
     if (dialog.exec() != QDialog::Accepted) return;
-    inUse_ = ReadLibraryPlace(*settings_);
+    inUse_ = dialog.EnteredPlace();
     Use(dialog.TakeLibrary());
 }
 
